@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs everything the kit needs on a Debian machine and prepares a Wine
+# prefix of the build folder's own. Safe to run again: each step checks first.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$here/build}
+
+packages=(
+  cmake ninja-build g++ clang libclang-rt-14-dev googletest
+  g++-mingw-w64-i686 binutils-mingw-w64-i686
+  wine wine32:i386 fonts-wine
+  xvfb xdotool x11-utils imagemagick
+  libstb-dev fonts-dejavu-core espeak-ng
+)
+
+sudo_=""
+[ "$(id -u)" -eq 0 ] || sudo_="sudo"
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo_ dpkg --add-architecture i386
+  fi
+  $sudo_ apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo_ apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Wine prefix lives under the build folder so that nothing of the user's
+# own Wine setup is touched and a fresh build starts from a known state.
+export WINEPREFIX="$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$build"
+  wineboot -i >/dev/null 2>&1 || true
+  wineserver -w || true
+fi
+echo "setup: ready (prefix $WINEPREFIX)"

@@ -1,0 +1,98 @@
+#include "forms.h"
+#include <commctrl.h>
+
+namespace {
+int LogicalPixels(int index)
+{
+    HDC screen = GetDC(nullptr);
+    int dpi = GetDeviceCaps(screen, index);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : 96;
+}
+
+HFONT MakeFont(int weight)
+{
+    LOGFONTA lf{};
+    lf.lfHeight = -MulDiv(825, LogicalPixels(LOGPIXELSY), 7200);
+    lf.lfWeight = weight;
+    lf.lfCharSet = ANSI_CHARSET;
+    lstrcpynA(lf.lfFaceName, "MS Sans Serif", LF_FACESIZE);
+    return CreateFontIndirectA(&lf);
+}
+}
+
+int TwipsPerPixelX() { return 1440 / LogicalPixels(LOGPIXELSX); }
+int TwipsPerPixelY() { return 1440 / LogicalPixels(LOGPIXELSY); }
+int TwipsToPixelsX(int twips) { return MulDiv(twips, LogicalPixels(LOGPIXELSX), 1440); }
+int TwipsToPixelsY(int twips) { return MulDiv(twips, LogicalPixels(LOGPIXELSY), 1440); }
+
+HWND CreateControl(HWND parent, const ControlDesign& d, int offsetLeftTwips, int offsetTopTwips)
+{
+    HWND control = CreateWindowExA(d.exStyle, d.windowClass, d.text, WS_CHILD | WS_VISIBLE | d.style,
+                                   TwipsToPixelsX(offsetLeftTwips + d.left), TwipsToPixelsY(offsetTopTwips + d.top),
+                                   TwipsToPixelsX(d.width), TwipsToPixelsY(d.height), parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), GetModuleHandleA(nullptr), nullptr);
+    if (control)
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
+    return control;
+}
+
+void SetClientSizeTwips(HWND hwnd, int widthTwips, int heightTwips)
+{
+    RECT r{0, 0, TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips)};
+    DWORD style = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_STYLE));
+    DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrA(hwnd, GWL_EXSTYLE));
+    AdjustWindowRectEx(&r, style, GetMenu(hwnd) != nullptr, exStyle);
+    SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps takes more than one line: measure again.
+    RECT client;
+    GetClientRect(hwnd, &client);
+    int missing = TwipsToPixelsY(heightTwips) - client.bottom;
+    if (missing > 0) {
+        RECT w;
+        GetWindowRect(hwnd, &w);
+        SetWindowPos(hwnd, nullptr, 0, 0, w.right - w.left, w.bottom - w.top + missing,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void CenterOnScreen(HWND hwnd)
+{
+    RECT work, w;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(hwnd, &w);
+    int x = work.left + ((work.right - work.left) - (w.right - w.left)) / 2;
+    int y = work.top + ((work.bottom - work.top) - (w.bottom - w.top)) / 2;
+    SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HFONT DefaultFont()
+{
+    static HFONT font = MakeFont(FW_NORMAL);
+    return font;
+}
+
+HFONT DefaultBoldFont()
+{
+    static HFONT font = MakeFont(FW_BOLD);
+    return font;
+}
+
+HWND CreateTooltips(HWND owner)
+{
+    return CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+void AddTooltip(HWND tooltips, HWND control, const char* text)
+{
+    TOOLINFOA ti{};
+    ti.cbSize = sizeof ti;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = GetParent(control);
+    ti.uId = reinterpret_cast<UINT_PTR>(control);
+    ti.lpszText = const_cast<char*>(text);
+    SendMessageA(tooltips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Window designs are given in twips (1/1440 inch); these helpers turn them
+// into pixels at the screen's resolution and build controls from them.
+#include <windows.h>
+
+int TwipsPerPixelX();
+int TwipsPerPixelY();
+int TwipsToPixelsX(int twips);
+int TwipsToPixelsY(int twips);
+
+// One control of a window design: place and size in twips, relative to the
+// parent's client area (plus an offset for controls that lie on a container).
+struct ControlDesign {
+    int id;
+    const char* windowClass;
+    const char* text;
+    DWORD style;
+    int left, top, width, height;
+    DWORD exStyle = 0;
+};
+
+// Creates the control as a visible child with the kit's default font.
+HWND CreateControl(HWND parent, const ControlDesign& design, int offsetLeftTwips = 0, int offsetTopTwips = 0);
+
+// Sizes a window so that its client area is width x height twips, keeping the
+// frame, title bar and menu bar it has.
+void SetClientSizeTwips(HWND hwnd, int widthTwips, int heightTwips);
+
+// Moves a top-level window to the centre of the work area of the screen.
+void CenterOnScreen(HWND hwnd);
+
+// The fonts of the designs: "MS Sans Serif" 8.25 pt, and its bold form for
+// frame captions. They live for the whole run.
+HFONT DefaultFont();
+HFONT DefaultBoldFont();
+
+// A tooltip window for the controls of one top-level window.
+HWND CreateTooltips(HWND owner);
+void AddTooltip(HWND tooltips, HWND control, const char* text);

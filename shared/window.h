@@ -1,0 +1,34 @@
+#pragma once
+// The one base class of the kit's windows: it registers a class on first use,
+// keeps `this` in the window and hands every message to HandleMessage.
+#include <windows.h>
+
+class Window {
+public:
+    Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    virtual ~Window();
+
+    HWND hwnd() const { return hwnd_; }
+    bool Exists() const { return hwnd_ != nullptr; }
+
+protected:
+    struct ClassSpec {
+        const char* name;
+        HICON icon = nullptr;
+        HBRUSH background = nullptr;
+        UINT style = 0;
+    };
+    // Creates the window; false when the system refuses it.
+    bool Create(const ClassSpec& spec, DWORD exStyle, DWORD style, const char* caption,
+                int x, int y, int width, int height, HWND parent = nullptr, HMENU menu = nullptr);
+
+    // Every message of the window; the default hands it to DefWindowProc.
+    virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    HWND hwnd_ = nullptr;
+};

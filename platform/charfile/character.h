@@ -38,13 +38,38 @@ struct Character {
     std::vector<std::vector<std::uint8_t>> sounds;  // whole WAV files
 
     const Animation* Find(std::string_view animationName) const;
+    // The animations the control may play by itself while the character rests.
+    std::vector<const Animation*> IdleAnimations() const;
 };
+
+// What a character file may hold at most; the reader refuses anything larger.
+namespace limits {
+inline constexpr std::uint16_t kMaxFrameSide = 512;
+inline constexpr std::size_t kMaxImages = 4096;
+inline constexpr std::size_t kMaxAnimations = 512;
+inline constexpr std::size_t kMaxFrames = 1024;  // per animation
+inline constexpr std::size_t kMaxSounds = 256;
+inline constexpr std::size_t kMaxNameBytes = 64;
+inline constexpr std::uint16_t kMinDurationMs = 10;
+inline constexpr std::uint16_t kMaxDurationMs = 10000;
+inline constexpr std::size_t kMaxImageBytes = 64u << 20;  // all images, decoded
+inline constexpr std::size_t kMaxSoundBytes = 16u << 20;  // all sounds together
+}  // namespace limits
 
 // Reads a character file's bytes. On failure there is no character and
 // `error` says what is wrong with the file, in words a user can act on.
 std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t size, std::string* error);
 
-// The file's bytes for a character (what the character builder writes).
+// The file's bytes for a character (what the character builder writes). Only
+// a character that CheckCharacter passes makes a file that reads back.
 std::vector<std::uint8_t> SerializeCharacter(const Character& character);
+
+// The first thing that keeps `character` from being a valid character, in the
+// words ParseCharacter would use, or an empty text when there is none.
+std::string CheckCharacter(const Character& character);
+
+// How long a WAV file plays, or nothing when `wav` is not a WAV file whose
+// format and data chunks lie within it.
+std::optional<std::uint32_t> WavDurationMs(const std::uint8_t* wav, std::size_t size);
 
 }  // namespace agentctl

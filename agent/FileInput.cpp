@@ -33,8 +33,8 @@ std::string SystemErrorText(DWORD error)
     return std::string(text, n);
 }
 
-// A failed open as a program of this kind reports it: its own run-time
-// errors where it has one for the cause, else the system's code and text.
+// The usual causes of a failed open have run-time error numbers and texts of
+// their own; any other shows the system's code and text.
 Failure OpenFailure(DWORD error)
 {
     switch (error) {

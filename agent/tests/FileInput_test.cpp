@@ -73,7 +73,7 @@ bool IsOpen(const std::string& path)
     return false;
 }
 
-const Event kInputError(const std::string& path)
+Event InputErrorBox(const std::string& path)
 {
     return {"Error reading data from file " + path + ".", "File Input Error", MB_OK | MB_ICONEXCLAMATION};
 }
@@ -95,6 +95,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
+    std::string Folder() const { return folder_.string(); }
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
     std::string Write(const std::string& text)
     {
@@ -143,7 +144,7 @@ TEST_F(FileInputTest, ReportsAFileThatCannotBeOpened)
     const Case cases[] = {
         {PathOf("Missing.txt"), "Error 53\r\nFile not found"},
         {PathOf("Missing\\Com.txt"), "Error 76\r\nPath not found"},
-        {PathOf(""), "Error 75\r\nPath/File access error"},
+        {Folder(), "Error 75\r\nPath/File access error"},
         {held, "Error 70\r\nPermission denied"},
     };
     for (const Case& c : cases) {
@@ -183,7 +184,7 @@ TEST_F(FileInputTest, ARecordCutShortStopsTheReadingAfterTheRecordsBeforeIt)
 
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
     EXPECT_EQ(commands_.added, (std::vector<Record>{kThanks, kUp}));
-    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, kInputError(path)}));
+    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
     EXPECT_TRUE(openWhileShown) << "the file is closed once the box is dismissed";
     EXPECT_FALSE(IsOpen(path));
 }
@@ -196,7 +197,7 @@ TEST_F(FileInputTest, ARefusedRecordStopsTheReading)
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
     EXPECT_EQ(commands_.added, (std::vector<Record>{kThanks}));
     EXPECT_EQ(commands_.calls, 2) << "no record after the refused one is offered";
-    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, kInputError(path)}));
+    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
     EXPECT_FALSE(IsOpen(path));
 }
 
@@ -208,6 +209,6 @@ TEST_F(FileInputTest, AFileTooLargeForACommandListIsAReadError)
 
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
     EXPECT_TRUE(commands_.added.empty());
-    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, kInputError(path)}));
+    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
 }
 }  // namespace

@@ -46,24 +46,23 @@ Canvas Reduce(const Canvas& big, int size) {
 }
 
 // The kit's badge: a yellow disc ringed in navy with "Q!" on it; at 16
-// pixels there is room for the Q alone.
+// pixels there is room for the Q alone. Sizes are in output pixels (p).
 Canvas Badge(const Fonts& f, int size) {
-    const float s = static_cast<float>(size * kDetail), u = s / 32;
+    const float p = kDetail, s = static_cast<float>(size), mid = s / 2 * p;
     Canvas c(size * kDetail, size * kDetail);
-    const float cx = s / 2, cy = s / 2, r = s / 2 - 0.5f * u;
-    c.FillEllipse(cx, cy, r, r, kBlack);
-    c.FillEllipse(cx, cy, r - 1.6f * u, r - 1.6f * u, kNavy16);
-    c.FillEllipse(cx, cy, r - 3.6f * u, r - 3.6f * u, kYellow);
+    const float r = (s / 2 - 0.5f) * p;
+    c.FillEllipse(mid, mid, r, r, kBlack);
+    c.FillEllipse(mid, mid, r - p, r - p, kNavy16);
+    c.FillEllipse(mid, mid, r - (size >= 32 ? 2.5f : 2.0f) * p, r - (size >= 32 ? 2.5f : 2.0f) * p, kYellow);
     if (size >= 32) {
-        c.FillEllipse(cx - 4 * u, cy - 6 * u, 5 * u, 3 * u, kWhite16);
-        const float qs = 19 * u, bs = 19 * u;
-        const float qw = f.bold.Measure("Q", qs), bw = f.bold.Measure("!", bs);
-        const float x = cx - (qw + bw - 1.5f * u) / 2, base = cy + f.bold.CapHeight(qs) / 2;
+        c.FillEllipse(10 * p, 6.6f * p, 3.2f * p, 1.2f * p, kWhite16);
+        const float qs = 17 * p, overlap = 1.0f * p;
+        const float qw = f.bold.Measure("Q", qs), bw = f.bold.Measure("!", qs);
+        const float x = mid - (qw + bw - overlap) / 2, base = mid + f.bold.CapHeight(qs) / 2;
         f.bold.Draw(c, x, base, qs, "Q", kNavy16);
-        f.bold.Draw(c, x + qw - 1.5f * u, base, bs, "!", kRed16);
+        f.bold.Draw(c, x + qw - overlap, base, qs, "!", kRed16);
     } else {
-        const float qs = 30 * u;
-        CentredText(c, f.bold, qs, "Q", cx, cy - 0.5f * u, kNavy16);
+        CentredText(c, f.bold, 10.5f * p, "Q", mid, mid - 0.3f * p, kNavy16);
     }
     return Reduce(c, size);
 }

@@ -178,7 +178,7 @@ Canvas MainPicture(const Fonts& f, int width, Partner p, bool cd) {
     const Theme t = ThemeOf(p, cd);
     const float w = static_cast<float>(width), h = 400;
     Canvas c(width, 400, t.skyTop);
-    c.FillRectGradient(0, 0, w, 300, t.skyTop, t.skyBottom, true);
+    c.FillRectGradient(0, 0, w, h, t.skyTop, t.skyBottom, true);
     // Soft light in the sky.
     for (const auto& [x, y, r] : {std::tuple{0.72f, 60.0f, 90.0f}, {0.15f, 200.0f, 70.0f}, {0.9f, 180.0f, 50.0f}})
         c.Fill({canvas::EllipseContour(x * w, y, r, r)},
@@ -190,14 +190,14 @@ Canvas MainPicture(const Fonts& f, int width, Partner p, bool cd) {
            canvas::LinearGradient({0, 285}, {0, 400}, t.hill, Darker(t.hillDark, 0.1f)));
 
     // The globe with its ring of things to find on the Web.
-    const Point g{0.74f * w, 170};
-    const float rx = 128, ry = 34, tilt = -0.22f;
+    const Point g{0.72f * w, 168};
+    const float rx = 116, ry = 32, tilt = -0.22f;
     Ring(c, g, rx, ry, tilt, kPi, 2 * kPi, 3, {255, 255, 255, 150});
     Globe(c, g.x, g.y, 84);
     Ring(c, g, rx, ry, tilt, 0, kPi, 3, {255, 255, 255, 220});
-    Token(c, OnRing(g, rx, ry, tilt, 0.35f), 0);
-    Token(c, OnRing(g, rx, ry, tilt, 2.3f), 1);
-    Token(c, OnRing(g, rx, ry, tilt, -0.2f), 2);
+    Token(c, OnRing(g, rx, ry, tilt, 0.45f), 0);
+    Token(c, OnRing(g, rx, ry, tilt, 3.35f), 1);
+    Token(c, OnRing(g, rx, ry, tilt, -0.6f), 2);
 
     if (cd) {
         Disc(c, 0.28f * w, 262, 62);

@@ -2,6 +2,7 @@
 // Window designs are given in twips (1/1440 inch); these helpers turn them
 // into pixels at the screen's resolution and build controls from them.
 #include <windows.h>
+#include "twips.h"
 
 int TwipsPerPixelX();
 int TwipsPerPixelY();

@@ -1,0 +1,300 @@
+#include "Form1.h"
+#include "forms.h"
+#include "resource.h"
+#include "settings.h"
+
+namespace {
+constexpr UINT_PTR kTimer1 = 1;
+
+RECT PixelRect(const TwipsRect& t)
+{
+    int left = TwipsToPixelsX(t.left), top = TwipsToPixelsY(t.top);
+    return {left, top, left + TwipsToPixelsX(t.width), top + TwipsToPixelsY(t.height)};
+}
+
+// An image control with a thin single border: the picture fills the inside.
+void DrawFramedImage(HDC dc, HBITMAP picture, const TwipsRect& place)
+{
+    RECT r = PixelRect(place);
+    Brush frame(CreateSolidBrush(RGB(0, 0, 0)));
+    FrameRect(dc, &r, frame.get());
+    InflateRect(&r, -1, -1);
+    DrawPicture(dc, picture, r, true);
+}
+}
+
+Form1::Form1(const Edition& edition, LauncherWorld& world) : edition_(edition), world_(world) {}
+
+Form1::~Form1()
+{
+    Form_Terminate();
+    if (hiddenMenu_)
+        DestroyMenu(hiddenMenu_);
+}
+
+bool Form1::Load()
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
+    HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU));
+    hiddenMenu_ = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU_HIDDEN));
+    accelerators_ = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_ACCEL));
+    image1_.reset(LoadPicture(IDB_LEFT));
+    if (edition_.stretchedPictures)
+        image2_.reset(LoadPicture(IDB_MAIN));
+
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    if (!Create({"QuibbetLauncher", icon, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)}, 0, style, "",
+                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu)) {
+        DestroyMenu(menu);
+        return false;
+    }
+    HANDLE small = LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                              GetSystemMetrics(SM_CYSMICON), LR_SHARED);
+    SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    SetClientSizeTwips(hwnd(), 9510, 6030);
+    CreateControls();
+    form_load();
+    return true;
+}
+
+void Form1::CreateControls()
+{
+    // Created in the design's tab order; the pictures of the left strip and,
+    // in editions that stretch them, the main picture are drawn by the window.
+    if (edition_.hasPicture1)
+        Picture1.Create(hwnd(), IDC_PICTURE1, {9480, 6000, 180, 180}, 0, PictureBox::Fit::OwnSize, 0);
+    if (!edition_.stretchedPictures)
+        PictureMain.Create(hwnd(), IDC_PICTUREMAIN, edition_.mainPicture, IDB_MAIN, PictureBox::Fit::OwnSize,
+                           WS_EX_CLIENTEDGE);
+    ButtonGetOn.Create(hwnd(), IDC_BUTTONGETON, edition_.getOn, IDB_GETON, IDB_GETON_DOWN);
+    ButtonTutorials.Create(hwnd(), IDC_BUTTONTUTORIALS, edition_.tutorials, IDB_TUTORIALS, IDB_TUTORIALS_DOWN);
+    ButtonPartner.Create(hwnd(), IDC_BUTTONPARTNER, edition_.partner, IDB_PARTNER, IDB_PARTNER_DOWN);
+    if (!edition_.getSoftLastInTabOrder)
+        ButtonGetSoft1.Create(hwnd(), IDC_BUTTONGETSOFT1, edition_.getSoft, IDB_GETSOFT, IDB_GETSOFT_DOWN);
+    ButtonQuit.Create(hwnd(), IDC_BUTTONQUIT, edition_.quit, IDB_QUIT, IDB_QUIT_DOWN);
+    if (edition_.getSoftLastInTabOrder)
+        ButtonGetSoft1.Create(hwnd(), IDC_BUTTONGETSOFT1, edition_.getSoft, IDB_GETSOFT, IDB_GETSOFT_DOWN);
+    ButtonPartner.SetDefault(edition_.partnerIsDefault);
+}
+
+std::string Form1::Setting(const char* key, const char* fallback) const
+{
+    return ReadSetting(world_.ProgramFolder(), "PartnerInfo", key, fallback);
+}
+
+void Form1::form_load()
+{
+    Partner_ = Setting("Partner", edition_.defaultPartner);
+    ISP_ = Setting("ISP", edition_.defaultIsp);
+    PartnerInfoURL_ = Setting("PartnerInfoURL", "\\HTML\\index.htm");
+    if (edition_.readsKitPaths) {
+        AgentPath_ = Setting("AgentPath", "\\Agent\\QuibbetHelp.exe");
+        getOnlinePath_ = Setting("getOnlinePath", "\\C00\\GetOn.exe");
+    }
+    SetWindowTextA(hwnd(), (edition_.captionPrefix + Partner_).c_str());
+    SetMenuCaption(IDM_LEARNPARTNER, "About " + Partner_);
+    SetMenuCaption(IDM_HELPWHATSPARTNER, "What is " + Partner_ + "?");
+    SetMenuCaption(IDM_GETONLINE, "Get online with " + ISP_);
+    HelpWindow().initHelpContent();
+    SetTimer1Interval(0);
+    SetTimer1Enabled(false);
+}
+
+void Form1::Show()
+{
+    CenterOnScreen(hwnd());
+    ShowWindow(hwnd(), SW_SHOWNORMAL);
+    UpdateWindow(hwnd());
+    SetFocus(GetNextDlgTabItem(hwnd(), nullptr, FALSE));
+}
+
+bool Form1::PreTranslateMessage(MSG& msg)
+{
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (!root)
+        return false;
+    // The shortcuts belong to the main window's menu: F1 in the help window does nothing.
+    if (root == hwnd() && TranslateAcceleratorA(hwnd(), accelerators_, &msg))
+        return true;
+    return IsDialogMessageA(root, &msg) != FALSE;
+}
+
+Form3& Form1::HelpWindow()
+{
+    if (!LoadedHelpWindow()) {
+        help_ = std::make_unique<Form3>(edition_, world_);
+        help_->Load();
+    }
+    return *help_;
+}
+
+void Form1::SetMenuCaption(UINT id, const std::string& caption)
+{
+    MENUITEMINFOA item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_STRING;
+    item.dwTypeData = const_cast<char*>(caption.c_str());
+    if (!SetMenuItemInfoA(GetMenu(hwnd()), id, FALSE, &item))
+        SetMenuItemInfoA(hiddenMenu_, id, FALSE, &item);
+}
+
+std::string Form1::MenuCaption(UINT id) const
+{
+    char text[512];
+    int length = GetMenuStringA(GetMenu(hwnd()), id, text, sizeof text, MF_BYCOMMAND);
+    if (length <= 0)
+        length = GetMenuStringA(hiddenMenu_, id, text, sizeof text, MF_BYCOMMAND);
+    return std::string(text, length > 0 ? length : 0);
+}
+
+void Form1::SetTimer1Enabled(bool enabled)
+{
+    timer1Enabled_ = enabled;
+    ApplyTimer1();
+}
+
+void Form1::SetTimer1Interval(unsigned milliseconds)
+{
+    timer1Interval_ = milliseconds;
+    ApplyTimer1();
+}
+
+void Form1::ApplyTimer1()
+{
+    // Setting the timer again starts its count afresh, as arming a running timer must.
+    if (timer1Enabled_ && timer1Interval_ > 0)
+        world_.SetTimer(hwnd(), kTimer1, timer1Interval_);
+    else
+        world_.KillTimer(hwnd(), kTimer1);
+}
+
+void Form1::HelpUsing_Click(int)
+{
+    Form3& help = HelpWindow();
+    help.Show();
+    if (edition_.f1RestoresHelp)
+        help.RestoreNormal();
+}
+
+void Form1::ButtonGetOn_Click() {}
+void Form1::ButtonTutorials_Click() {}
+void Form1::ButtonPartner_Click() {}
+void Form1::ButtonGetSoft1_Click() {}
+void Form1::ButtonQuit_Click() {}
+void Form1::GetOnline_Click(int) { ButtonGetOn_Click(); }
+void Form1::LearnWeb_Click(int) { ButtonTutorials_Click(); }
+void Form1::LearnPartner_Click(int) { ButtonPartner_Click(); }
+void Form1::GetSoftware_Click(int) { ButtonGetSoft1_Click(); }
+void Form1::Exit_Click(int) { ButtonQuit_Click(); }
+void Form1::HelpWhatsQuibbet_Click(int) {}
+void Form1::AboutQuibbet_Click(int) {}
+void Form1::AgentLaunch_Click(int) {}
+
+void Form1::Timer1_Timer()
+{
+    SetTimer1Interval(0);
+    SetTimer1Enabled(false);
+    Unload();
+}
+
+void Form1::Unload()
+{
+    if (Exists())
+        DestroyWindow(hwnd());
+}
+
+void Form1::Form_Unload(int&)
+{
+    world_.EndProgram();
+}
+
+void Form1::Form_Terminate()
+{
+    Unload();
+}
+
+void Form1::OnCommand(int id)
+{
+    switch (id) {
+    case IDC_BUTTONGETON: ButtonGetOn_Click(); break;
+    case IDC_BUTTONTUTORIALS: ButtonTutorials_Click(); break;
+    case IDC_BUTTONPARTNER: ButtonPartner_Click(); break;
+    case IDC_BUTTONGETSOFT1: ButtonGetSoft1_Click(); break;
+    case IDC_BUTTONQUIT: ButtonQuit_Click(); break;
+    case IDM_LEARNWEB: LearnWeb_Click(11); break;
+    case IDM_GETONLINE: GetOnline_Click(12); break;
+    case IDM_LEARNPARTNER: LearnPartner_Click(13); break;
+    case IDM_GETSOFTWARE: GetSoftware_Click(14); break;
+    case IDM_EXIT: Exit_Click(14); break;
+    case IDM_HELPUSING: HelpUsing_Click(21); break;
+    case IDM_HELPWHATSQUIBBET: HelpWhatsQuibbet_Click(23); break;
+    case IDM_ABOUTQUIBBET: AboutQuibbet_Click(26); break;
+    case IDM_AGENTLAUNCH: AgentLaunch_Click(302); break;
+    }
+}
+
+void Form1::OnPaint(HDC dc)
+{
+    RECT shape = PixelRect({0, -30, 2115, 6060});
+    Brush fill(CreateSolidBrush(RGB(edition_.shapeFill.r, edition_.shapeFill.g, edition_.shapeFill.b)));
+    FillRect(dc, &shape, fill.get());
+    if (edition_.stretchedPictures) {
+        DrawFramedImage(dc, image1_.get(), edition_.image1);
+        DrawFramedImage(dc, image2_.get(), edition_.mainPicture);
+    } else {
+        DrawPicture(dc, image1_.get(), PixelRect(edition_.image1), false);
+    }
+}
+
+LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_COMMAND:
+        if (lParam == 0 || HIWORD(wParam) == BN_CLICKED)
+            OnCommand(LOWORD(wParam));
+        return 0;
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        for (PictureButton* b : {&ButtonGetOn, &ButtonTutorials, &ButtonPartner, &ButtonGetSoft1, &ButtonQuit}) {
+            if (b->hwnd() == item.hwndItem)
+                b->Draw(item);
+        }
+        return TRUE;
+    }
+    case WM_PAINT: {
+        PaintDC dc(hwnd());
+        OnPaint(dc);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        OnPaint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    // Enter presses the default button of an edition that has one.
+    case DM_GETDEFID:
+        return ButtonPartner.IsDefault() ? MAKELRESULT(IDC_BUTTONPARTNER, DC_HASDEFID) : 0;
+    // The control that had the focus gets it back when the window is active again.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            lastFocus_ = GetFocus();
+        } else if (lastFocus_ && IsChild(hwnd(), lastFocus_)) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_TIMER:
+        if (wParam == kTimer1)
+            Timer1_Timer();
+        return 0;
+    case WM_ENDSESSION:
+        if (wParam)
+            Unload();
+        return 0;
+    case WM_DESTROY: {
+        int cancel = 0;
+        Form_Unload(cancel);
+        return 0;
+    }
+    }
+    return Default(msg, wParam, lParam);
+}

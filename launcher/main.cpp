@@ -1,0 +1,26 @@
+#include <windows.h>
+#include <commctrl.h>
+#include "Form1.h"
+
+// Starting the launcher loads its main window; the program lives until the
+// window unloads.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    RealLauncherWorld world;
+    Form1 form(BuiltEdition(), world);
+    if (!form.Load())
+        return 1;
+    form.Show();
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (form.PreTranslateMessage(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}

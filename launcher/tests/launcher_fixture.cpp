@@ -1,0 +1,106 @@
+#include "launcher_fixture.h"
+#include <commctrl.h>
+
+int FakeWorld::ShowMessage(HWND, const std::string& text, const std::string& title, UINT style)
+{
+    calls.push_back("message [" + title + "] " + text + " style " + std::to_string(style));
+    return answer;
+}
+
+bool FakeWorld::StartProgram(const std::string& commandLine, int windowStyle, std::string* reason)
+{
+    calls.push_back("start " + commandLine + " style " + std::to_string(windowStyle));
+    if (!startSucceeds && reason)
+        *reason = "The system cannot find the file specified.";
+    return startSucceeds;
+}
+
+KitFolder::KitFolder()
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    char name[MAX_PATH];
+    GetTempFileNameA(temp, "kit", 0, name);
+    DeleteFileA(name);
+    CreateDirectoryA(name, nullptr);
+    path_ = name;
+}
+
+KitFolder::~KitFolder()
+{
+    RemoveIni();
+    RemoveDirectoryA(path_.c_str());
+}
+
+void KitFolder::WriteIni(const std::string& text) const
+{
+    HANDLE file = CreateFileA((path_ + "\\Launcher.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+void KitFolder::RemoveIni() const
+{
+    DeleteFileA((path_ + "\\Launcher.ini").c_str());
+}
+
+void LauncherTest::SetUpTestSuite()
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+void LauncherTest::SetUp()
+{
+    kit = std::make_unique<KitFolder>();
+    world.folder = kit->path();
+}
+
+void LauncherTest::TearDown()
+{
+    form.reset();
+    Pump();
+    kit.reset();
+}
+
+Form1& LauncherTest::LoadLauncher(const char* ini)
+{
+    if (ini)
+        kit->WriteIni(ini);
+    form = std::make_unique<Form1>(edition, world);
+    EXPECT_TRUE(form->Load());
+    return *form;
+}
+
+void LauncherTest::Pump()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (form && form->Exists() && form->PreTranslateMessage(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+std::string WindowText(HWND hwnd)
+{
+    char text[4096];
+    int length = GetWindowTextA(hwnd, text, sizeof text);
+    return std::string(text, length);
+}
+
+std::vector<std::string> ListEntries(HWND list)
+{
+    std::vector<std::string> entries;
+    LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        char text[1024];
+        LRESULT length = SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        entries.emplace_back(text, length > 0 ? length : 0);
+    }
+    return entries;
+}

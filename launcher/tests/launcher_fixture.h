@@ -1,0 +1,61 @@
+#pragma once
+// What the launcher's window tests share: a world that records what the
+// launcher asks of it, and a kit folder of their own with a Launcher.ini.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Form1.h"
+#include "edition.h"
+#include "world.h"
+
+struct FakeWorld : LauncherWorld {
+    std::string folder;
+    std::vector<std::string> calls;  // in the order asked
+    int answer = IDNO;
+    bool startSucceeds = true;
+
+    std::string ProgramFolder() override { return folder; }
+    int ShowMessage(HWND, const std::string& text, const std::string& title, UINT style) override;
+    void OpenDocument(const std::string& document) override { calls.push_back("open " + document); }
+    bool StartProgram(const std::string& commandLine, int windowStyle, std::string* reason) override;
+    void SetTimer(HWND, UINT_PTR, UINT milliseconds) override { calls.push_back("timer " + std::to_string(milliseconds)); }
+    void KillTimer(HWND, UINT_PTR) override { calls.push_back("timer off"); }
+    void EndProgram() override { calls.push_back("end"); }
+};
+
+// A fresh folder for one test, removed afterwards.
+class KitFolder {
+public:
+    KitFolder();
+    ~KitFolder();
+    const std::string& path() const { return path_; }
+    void WriteIni(const std::string& text) const;
+    void RemoveIni() const;
+
+private:
+    std::string path_;
+};
+
+class LauncherTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the main window as the program does, with the ini text given
+    // (none: no Launcher.ini at all).
+    Form1& LoadLauncher(const char* ini = nullptr);
+    // Handles what the windows have been sent, as the message loop would.
+    void Pump();
+
+    const Edition& edition = BuiltEdition();
+    const std::string editionName = QB_EDITION_NAME;
+    FakeWorld world;
+    std::unique_ptr<KitFolder> kit;
+    std::unique_ptr<Form1> form;
+};
+
+std::string WindowText(HWND hwnd);
+std::vector<std::string> ListEntries(HWND list);

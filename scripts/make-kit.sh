@@ -5,14 +5,19 @@
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 
-mkdir -p "$kit"
+mkdir -p "$kit/Agent" "$kit/C00"
 cp -r "$here/kit/." "$kit/"
+copy() { [ -e "$1" ] && cp -r "$1" "$2" || true; }
 for exe in Quibbet Quibbet2 Quibbet_CD; do
-  [ -f "$build/win/launcher/$exe.exe" ] && cp "$build/win/launcher/$exe.exe" "$kit/"
+  copy "$build/win/launcher/$exe.exe" "$kit/"
 done
-for f in "$build"/win/kit-extra/*; do
-  [ -e "$f" ] && cp -r "$f" "$kit/"
-done
+# Stand-ins for the kit's own sign-up program and tutorial player.
+copy "$build/win/launcher/standins/GetOn.exe" "$kit/C00/"
+copy "$build/win/launcher/standins/Tuts.exe" "$kit/"
+# The help agent with its character and recorded speech.
+copy "$build/win/agent/QuibbetHelp1.exe" "$kit/Agent/"
+copy "$build/host/kit-agent/Ziggle.acs" "$kit/Agent/"
+copy "$build/host/kit-agent/WAV" "$kit/Agent/"
 
 mkdir -p "$WINEPREFIX/dosdevices"
 ln -sfn "$kit" "$WINEPREFIX/dosdevices/q:"

@@ -170,7 +170,7 @@ std::vector<Animation> Animations() {
         p.armL = kArmRest + 0.08f * std::sin(phase);
         p.armR = kArmRest + 0.08f * std::sin(phase);
         return p;
-    }), "", true));
+    }).Hold(kRest), "", true));
 
     const Pose lookLeft = With([](Pose& p) { p.lookX = -1, p.lean = -0.03f, p.antenna = 0.2f; });
     const Pose lookRight = With([](Pose& p) { p.lookX = 1, p.lookY = -0.3f, p.lean = 0.03f, p.antenna = -0.2f; });
@@ -241,10 +241,10 @@ std::vector<Animation> Animations() {
     all.push_back(Moving("MovingDown", Sink));
     all.push_back(ReturnFrom("MovingDown", Sink(0)));
 
-    // Opens and closes irregularly, as speech does; ends nearly shut so that
-    // the loop closes back onto the first frame.
+    // Opens and closes irregularly, as speech does, and shuts at both ends so
+    // that it loops and may stop at its end alike.
     Script speaking(90);
-    for (float open : {0.0f, 0.55f, 0.25f, 0.8f, 0.35f, 0.65f, 0.15f, 0.5f, 0.1f})
+    for (float open : {0.0f, 0.55f, 0.25f, 0.8f, 0.35f, 0.65f, 0.15f, 0.5f, 0.1f, 0.0f})
         speaking.Hold(With([open](Pose& p) { p.mouth = open, p.antenna = 0.15f * open, p.stretch = 1 + 0.02f * open; }));
     all.push_back(Make("Speaking", speaking));
 

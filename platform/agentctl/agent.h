@@ -44,11 +44,12 @@ public:
                      const std::string& Enabled, const std::string& Visible) = 0;
 };
 
-// One loaded character. Each request returns at once: true when it was
+// One loaded character (the file's model, agentctl::Character, is what it
+// was loaded from). Each request returns at once: true when it was
 // queued, false when it was refused (an animation the character lacks).
-class Character {
+class AgentCharacter {
 public:
-    virtual ~Character() = default;
+    virtual ~AgentCharacter() = default;
     virtual Commands& GetCommands() = 0;
     virtual bool Show() = 0;
     virtual bool Hide() = 0;
@@ -69,7 +70,7 @@ public:
     // returns. On failure `error` says what is wrong, naming the file.
     virtual bool Load(const std::string& id, const std::string& file, std::string* error) = 0;
     // The loaded character, or nullptr.
-    virtual Character* Item(const std::string& id) = 0;
+    virtual AgentCharacter* Item(const std::string& id) = 0;
 };
 
 // The real control, raising its events into `events` (which must outlive it).

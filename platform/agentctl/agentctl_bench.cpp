@@ -1,0 +1,80 @@
+// How much the control costs: the time to load a character file, and the
+// processor time it takes while the character rests (default 60 s).
+//   agentctl_bench <character file> [seconds]
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "agent.h"
+
+namespace {
+
+class NoEvents : public agentctl::AgentEvents {
+public:
+    void Command(const agentctl::UserInput&) override {}
+    void ActivateInput(const std::string&) override {}
+    void Click(const std::string&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
+    void DblClick(const std::string&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) override {}
+    void Move(const std::string&, std::int16_t, std::int16_t, std::int16_t) override {}
+};
+
+double CpuSeconds()
+{
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto seconds = [](FILETIME t) { return (static_cast<double>(t.dwHighDateTime) * 4294967296.0 + t.dwLowDateTime) / 1e7; };
+    return seconds(kernel) + seconds(user);
+}
+
+double Now()
+{
+    LARGE_INTEGER count, frequency;
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Runs the message loop for `seconds` of wall time.
+void Pump(double seconds)
+{
+    double end = Now() + seconds;
+    for (double now = Now(); now < end; now = Now()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>((end - now) * 1000) + 1, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: agentctl_bench <character file> [seconds]\n");
+        return 2;
+    }
+    double restSeconds = argc > 2 ? std::atof(argv[2]) : 60;
+    NoEvents events;
+    std::unique_ptr<agentctl::Agent> agent = agentctl::CreateAgent(events);
+
+    std::string error;
+    double start = Now();
+    if (!agent->Load("Ziggle", argv[1], &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    double loadMs = (Now() - start) * 1000;
+    agentctl::AgentCharacter& c = *agent->Item("Ziggle");
+    c.Show();
+    Pump(3);  // past the showing, into rest
+
+    double cpu = CpuSeconds(), wall = Now();
+    Pump(restSeconds);
+    double restCpu = CpuSeconds() - cpu, restWall = Now() - wall;
+    std::printf("load: %.1f ms\n", loadMs);
+    std::printf("resting: %.3f s of processor time in %.1f s = %.3f%% of one core\n", restCpu, restWall,
+                100 * restCpu / restWall);
+    return 0;
+}

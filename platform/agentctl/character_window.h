@@ -1,0 +1,106 @@
+#pragma once
+// One character on the desktop: a topmost layered popup shaped by the
+// frame's own transparency, that never takes the focus by showing, with its
+// word balloon, its popup menu and its one timer for whatever comes next.
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "agent.h"
+#include "balloon_window.h"
+#include "character.h"
+#include "commands.h"
+#include "gdi.h"
+#include "performer.h"
+#include "services.h"
+#include "window.h"
+
+namespace agentctl {
+
+struct Services {
+    Clock* clock;
+    Sound* sound;
+    Speech* speech;
+    std::uint32_t seed;  // idle times and the choice among alternatives
+};
+
+struct MenuDeleter {
+    void operator()(HMENU menu) const { DestroyMenu(menu); }
+};
+using Menu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
+
+// Ids of the popup menu's items.
+inline constexpr UINT kHideItem = 1, kFirstCommandItem = 100;
+
+class CharacterWindow final : public Window, public AgentCharacter, private Stage {
+public:
+    // `model` must pass CheckCharacter; the frame stands hidden at x, y.
+    CharacterWindow(std::string id, Character model, AgentEvents& events, const Services& services, int x, int y);
+    bool Create(HWND owner);
+
+    Commands& GetCommands() override { return commands_; }
+    bool Show() override;
+    bool Hide() override;
+    bool MoveTo(std::int16_t x, std::int16_t y) override;
+    bool Speak(const std::string& text, const std::string& soundFile) override;
+    bool Play(const std::string& animation) override;
+    void Stop() override;
+
+    // The popup menu as the right button opens it, and what each command item
+    // reports; tests look at it without tracking it.
+    Menu BuildMenu(std::vector<UserInput>* choices = nullptr) const;
+    const Performer& performer() const { return performer_; }
+    const BalloonWindow& balloon() const { return balloon_; }
+    std::size_t image() const { return image_; }
+
+protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void ShowImage(std::size_t image) override;
+    void SetPosition(int x, int y) override;
+    void SetVisible(bool visible) override;
+    void ShowBalloon(const std::string& text, std::size_t shownBytes) override;
+    void HideBalloon() override;
+    void Moved(int x, int y) override;
+
+    bool Queued(bool accepted);
+    void Rearm();
+    void Redraw();
+    RECT Frame() const;
+    POINT ToScreen(LPARAM lParam) const;
+    void TakeInput();
+    void ShowMenu(POINT at);
+
+    void Timer_Timer();
+    void OnLeftDown(LPARAM lParam);
+    void OnMouseMove(LPARAM lParam);
+    void OnLeftUp(WPARAM wParam, LPARAM lParam);
+    void OnLeftDoubleClick(WPARAM wParam, LPARAM lParam);
+    void OnRightUp(WPARAM wParam, LPARAM lParam);
+    void OnMiddleUp(WPARAM wParam, LPARAM lParam);
+    void OnCaptureLost();
+
+    std::string id_;
+    Character model_;
+    AgentEvents& events_;
+    Clock& clock_;
+    CommandSet commands_;
+    Performer performer_;
+    BalloonWindow balloon_;
+    HWND owner_ = nullptr;
+
+    std::vector<std::vector<std::uint32_t>> premultiplied_;  // BGRA, as the layered window takes it
+    Bitmap frameBitmap_;
+    std::uint32_t* frameBits_ = nullptr;
+    std::size_t image_ = 0;
+    int x_, y_;
+
+    bool pressed_ = false, dragging_ = false;
+    POINT pressAt_{}, pressFrom_{};
+};
+
+}  // namespace agentctl

@@ -1,0 +1,77 @@
+#include "control.h"
+
+#include "win_services.h"
+
+namespace agentctl {
+namespace {
+
+bool Refuse(std::string* error, std::string why)
+{
+    if (error) *error = std::move(why);
+    return false;
+}
+
+// The system's own services, made before the control that uses them.
+struct SystemServices {
+    TickClock clock;
+    WaveSound sound;
+    VoiceSpeech speech;
+};
+
+class SystemAgent : private SystemServices, public Control {
+public:
+    explicit SystemAgent(AgentEvents& events)
+        : Control(events, Services{&clock, &sound, &speech, static_cast<std::uint32_t>(GetTickCount())})
+    {
+    }
+};
+
+}  // namespace
+
+bool OwnerWindow::Create()
+{
+    return Window::Create({"QuibbetAgentControl"}, WS_EX_TOOLWINDOW, WS_POPUP, "", 0, 0, 0, 0);
+}
+
+Control::Control(AgentEvents& events, const Services& services) : events_(events), services_(services)
+{
+    owner_.Create();
+}
+
+bool Control::Load(const std::string& id, const std::string& file, std::string* error)
+{
+    std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) return Refuse(error, "The character file " + file + " cannot be opened.");
+    std::string why;
+    std::optional<Character> model =
+        ParseCharacter(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), &why);
+    if (!model) return Refuse(error, "The character file " + file + " cannot be loaded: " + why + ".");
+    return Adopt(id, std::move(*model), error);
+}
+
+bool Control::Adopt(const std::string& id, Character model, std::string* error)
+{
+    if (characters_.count(id)) return Refuse(error, "A character is already loaded as \"" + id + "\".");
+    std::string why = CheckCharacter(model);
+    if (!why.empty()) return Refuse(error, "The character " + id + " cannot be loaded: " + why + ".");
+    if (!owner_.Exists()) return Refuse(error, "The character control has no window.");
+
+    // A new character stands in the bottom right corner until it is moved.
+    RECT work{0, 0, 640, 480};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    int x = work.right - model.width - 16, y = work.bottom - model.height - 16;
+    auto character = std::make_unique<CharacterWindow>(id, std::move(model), events_, services_, x, y);
+    if (!character->Create(owner_.hwnd())) return Refuse(error, "The character " + id + " has no window.");
+    characters_[id] = std::move(character);
+    return true;
+}
+
+CharacterWindow* Control::Find(const std::string& id)
+{
+    auto found = characters_.find(id);
+    return found == characters_.end() ? nullptr : found->second.get();
+}
+
+std::unique_ptr<Agent> CreateAgent(AgentEvents& events) { return std::make_unique<SystemAgent>(events); }
+
+}  // namespace agentctl

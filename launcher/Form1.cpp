@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "commandline.h"
 #include "forms.h"
 #include "resource.h"
 #include "settings.h"
@@ -177,19 +178,128 @@ void Form1::HelpUsing_Click(int)
         help.RestoreNormal();
 }
 
-void Form1::ButtonGetOn_Click() {}
-void Form1::ButtonTutorials_Click() {}
-void Form1::ButtonPartner_Click() {}
+NowLoading& Form1::Splash()
+{
+    if (!LoadedSplash()) {
+        splash_ = std::make_unique<NowLoading>(edition_);
+        splash_->Load();
+    }
+    return *splash_;
+}
+
+bool Form1::StartKitProgram(const std::string& commandLine, int windowStyle)
+{
+    std::string reason;
+    if (world_.StartProgram(commandLine, windowStyle, &reason))
+        return true;
+    // A program that can't be started must not leave the user in front of a
+    // splash that never goes: say why, and give the start screen back.
+    NowLoading* splash = LoadedSplash();
+    HWND owner = splash && IsWindowVisible(splash->hwnd()) ? splash->hwnd() : hwnd();
+    world_.ShowMessage(owner, "This program could not be started:\n" + commandLine + "\n\n" + reason, edition_.name,
+                       MB_OK | MB_ICONEXCLAMATION);
+    if (splash)
+        splash->Hide();
+    ShowWindow(hwnd(), SW_SHOW);
+    return false;
+}
+
+void Form1::ButtonGetOn_Click()
+{
+    NowLoading& splash = Splash();
+    splash.Show();
+    ShowWindow(hwnd(), SW_HIDE);
+    splash.Repaint();
+    const std::string setting = edition_.getOnlineFixedPath ? edition_.getOnlineFixedPath : getOnlinePath_;
+    if (!StartKitProgram(KitProgramCommand(world_.ProgramFolder(), setting), 1))
+        return;
+    SetTimer1Enabled(true);
+    SetTimer1Interval(10000);
+}
+
+void Form1::ButtonTutorials_Click()
+{
+    gototutorials();
+}
+
+void Form1::gototutorials()
+{
+    // The player's command is the kit maker's whole command line, used as it stands.
+    std::string command;
+    switch (edition_.tutorialsOrder) {
+    case TutorialsOrder::ReadLoadHideShow:
+        command = Setting("TutPath", "\\Tuts.exe");
+        Splash();
+        ShowWindow(hwnd(), SW_HIDE);
+        Splash().Show();
+        break;
+    case TutorialsOrder::HideLoadShow:
+    case TutorialsOrder::HideLoadShowRepaint:
+        command = edition_.tutorialsFixedCommand;
+        ShowWindow(hwnd(), SW_HIDE);
+        Splash().Show();
+        if (edition_.tutorialsOrder == TutorialsOrder::HideLoadShowRepaint)
+            Splash().Repaint();
+        break;
+    }
+    if (!StartKitProgram(command, 1))
+        return;
+    SetTimer1Enabled(true);
+    SetTimer1Interval(10000);
+}
+
+void Form1::AgentLaunch_Click(int)
+{
+    if (edition_.agentRoad)
+        StartKitProgram(KitProgramCommand(world_.ProgramFolder(), AgentPath_), 2);
+}
+
+void Form1::OpenPartnerPage()
+{
+    if (edition_.partnerPageJoined)
+        world_.OpenDocument(world_.ProgramFolder() + PartnerInfoURL_);
+    else
+        world_.OpenDocument(PartnerInfoURL_);
+    if (edition_.partnerPageArmsTimer) {
+        SetTimer1Enabled(true);
+        SetTimer1Interval(8000);
+    }
+}
+
+void Form1::ButtonPartner_Click()
+{
+    OpenPartnerPage();
+}
+
+void Form1::ButtonQuit_Click()
+{
+    const std::string prompt = std::string(edition_.quitPromptFirstLine) + "\n" + "Otherwise, click No to continue.";
+    if (world_.ShowMessage(hwnd(), prompt, "Are you sure you want to quit?", MB_YESNO) != IDYES)
+        return;
+    if (edition_.quitOpensPartnerPage)
+        OpenPartnerPage();
+    else
+        Unload();
+}
+
+void Form1::AboutQuibbet_Click(int)
+{
+    if (edition_.hasAbout)
+        world_.ShowMessage(hwnd(), "The Quibbet! Starter Kit v2.0 is brought to you by\nCorvell: Tarnholm.", edition_.name,
+                           MB_OK);
+}
+
+void Form1::HelpWhatsQuibbet_Click(int)
+{
+    world_.OpenDocument(std::string(kServiceHelpSiteURL) + "/main/help/item/0,11,home-6595,00.html#generala");
+}
+
 void Form1::ButtonGetSoft1_Click() {}
-void Form1::ButtonQuit_Click() {}
 void Form1::GetOnline_Click(int) { ButtonGetOn_Click(); }
 void Form1::LearnWeb_Click(int) { ButtonTutorials_Click(); }
 void Form1::LearnPartner_Click(int) { ButtonPartner_Click(); }
 void Form1::GetSoftware_Click(int) { ButtonGetSoft1_Click(); }
 void Form1::Exit_Click(int) { ButtonQuit_Click(); }
-void Form1::HelpWhatsQuibbet_Click(int) {}
-void Form1::AboutQuibbet_Click(int) {}
-void Form1::AgentLaunch_Click(int) {}
 
 void Form1::Timer1_Timer()
 {

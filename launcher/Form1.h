@@ -6,6 +6,7 @@
 #include <string>
 #include "PictureButton.h"
 #include "Form3.h"
+#include "NowLoading.h"
 #include "edition.h"
 #include "window.h"
 #include "world.h"
@@ -33,6 +34,9 @@ public:
     // The help window, created hidden on first use and after the user closed it.
     Form3& HelpWindow();
     Form3* LoadedHelpWindow() const { return help_ && help_->Exists() ? help_.get() : nullptr; }
+
+    // The splash, loaded by the first road that shows it.
+    NowLoading* LoadedSplash() const { return splash_ && splash_->Exists() ? splash_.get() : nullptr; }
 
     // Timer1: ticks once per interval while enabled with an interval above 0.
     void SetTimer1Enabled(bool enabled);
@@ -62,6 +66,7 @@ public:
     void AboutQuibbet_Click(int index);
     void AgentLaunch_Click(int index);
     void Timer1_Timer();
+    void gototutorials();
 
     // Unloading the main window ends the program.
     void Unload();
@@ -76,12 +81,16 @@ private:
     void CreateControls();
     void SetMenuCaption(UINT id, const std::string& caption);
     void ApplyTimer1();
+    NowLoading& Splash();
+    bool StartKitProgram(const std::string& commandLine, int windowStyle);
+    void OpenPartnerPage();
     std::string Setting(const char* key, const char* fallback) const;
 
     const Edition& edition_;
     LauncherWorld& world_;
     std::string Partner_, ISP_, PartnerInfoURL_, AgentPath_, getOnlinePath_;
     std::unique_ptr<Form3> help_;
+    std::unique_ptr<NowLoading> splash_;
     HMENU hiddenMenu_ = nullptr;
     HACCEL accelerators_ = nullptr;
     Bitmap image1_, image2_;

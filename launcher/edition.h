@@ -65,6 +65,9 @@ struct Edition {
     bool hasAbout;
 };
 
+// The service's help site, the same in every edition: scheme and host only.
+inline constexpr char kServiceHelpSiteURL[] = "http://help.quibbet.com";
+
 extern const Edition kQuibbet;
 extern const Edition kQuibbet2;
 extern const Edition kQuibbetCD;

@@ -10,6 +10,8 @@ int FakeWorld::ShowMessage(HWND, const std::string& text, const std::string& tit
 bool FakeWorld::StartProgram(const std::string& commandLine, int windowStyle, std::string* reason)
 {
     calls.push_back("start " + commandLine + " style " + std::to_string(windowStyle));
+    if (onStart)
+        onStart();
     if (!startSucceeds && reason)
         *reason = "The system cannot find the file specified.";
     return startSucceeds;

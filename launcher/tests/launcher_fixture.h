@@ -3,6 +3,7 @@
 // launcher asks of it, and a kit folder of their own with a Launcher.ini.
 #include <windows.h>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct FakeWorld : LauncherWorld {
     std::vector<std::string> calls;  // in the order asked
     int answer = IDNO;
     bool startSucceeds = true;
+    std::function<void()> onStart;  // sees the windows as they are when a program starts
 
     std::string ProgramFolder() override { return folder; }
     int ShowMessage(HWND, const std::string& text, const std::string& title, UINT style) override;

@@ -11,12 +11,6 @@ SIZE BitmapSize(HBITMAP bitmap)
     GetObjectA(bitmap, sizeof info, &info);
     return {info.bmWidth, info.bmHeight};
 }
-
-HWND CreateAt(const char* windowClass, HWND parent, int id, const TwipsRect& place, DWORD style, DWORD exStyle)
-{
-    ControlDesign design{id, windowClass, "", style, place.left, place.top, place.width, place.height, exStyle};
-    return CreateControl(parent, design);
-}
 }
 
 HBITMAP LoadPicture(int id)
@@ -49,7 +43,8 @@ bool PictureButton::Create(HWND parent, int id, const PictureButtonDesign& desig
     back_ = RGB(design.back.r, design.back.g, design.back.b);
     transparent_ = design.transparent;
     DWORD style = BS_OWNERDRAW | WS_TABSTOP | (design.enabled ? 0 : WS_DISABLED);
-    hwnd_ = CreateAt("BUTTON", parent, id, design.place, style, 0);
+    const TwipsRect& p = design.place;
+    hwnd_ = CreateControl(parent, {id, "BUTTON", "", style, p.left, p.top, p.width, p.height});
     if (!hwnd_)
         return false;
     if (!design.visible)

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "agent.h"
+#include "character.h"
+#include "win_services.h"
 
 namespace {
 
@@ -66,6 +68,10 @@ int main(int argc, char** argv)
         return 1;
     }
     double loadMs = (Now() - start) * 1000;
+    // Once more, now that the system's window and drawing set-up is done.
+    start = Now();
+    agent->Load("Again", argv[1], &error);
+    double againMs = (Now() - start) * 1000;
     agentctl::AgentCharacter& c = *agent->Item("Ziggle");
     c.Show();
     Pump(3);  // past the showing, into rest
@@ -73,7 +79,11 @@ int main(int argc, char** argv)
     double cpu = CpuSeconds(), wall = Now();
     Pump(restSeconds);
     double restCpu = CpuSeconds() - cpu, restWall = Now() - wall;
-    std::printf("load: %.1f ms\n", loadMs);
+    std::printf("load: %.1f ms (first), %.1f ms (again)\n", loadMs, againMs);
+    start = Now();
+    std::optional<std::string> bytes = agentctl::ReadWholeFile(argv[1]);
+    if (bytes) agentctl::ParseCharacter(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), nullptr);
+    std::printf("  of which reading and decoding the file: %.1f ms\n", (Now() - start) * 1000);
     std::printf("resting: %.3f s of processor time in %.1f s = %.3f%% of one core\n", restCpu, restWall,
                 100 * restCpu / restWall);
     return 0;

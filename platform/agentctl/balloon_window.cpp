@@ -4,7 +4,7 @@
 
 namespace agentctl {
 namespace {
-constexpr int kMaxTextWidth = 220, kPad = 9, kRadius = 16, kTail = 14, kTailBase = 12;
+constexpr int kMaxTextWidth = 220, kPad = 10, kRadius = 22, kTail = 18, kTailBase = 14, kGap = 4;
 constexpr UINT kTextFormat = DT_WORDBREAK | DT_NOPREFIX | DT_LEFT;
 }  // namespace
 
@@ -54,8 +54,8 @@ void BalloonWindow::Place(const RECT& character)
 
     int centre = (character.left + character.right) / 2;
     int x = std::clamp(centre - width / 2, static_cast<int>(work.left), static_cast<int>(work.right) - width);
-    below_ = character.top - height < work.top;
-    int y = below_ ? static_cast<int>(character.bottom) : static_cast<int>(character.top) - height;
+    below_ = character.top - kGap - height < work.top;
+    int y = below_ ? static_cast<int>(character.bottom) + kGap : static_cast<int>(character.top) - kGap - height;
     y = std::clamp(y, static_cast<int>(work.top), static_cast<int>(work.bottom) - height);
 
     // The tail leans a little towards the character's middle.

@@ -70,7 +70,7 @@ private:
     bool Queued(bool accepted);
     void Rearm();
     void Redraw();
-    RECT Frame() const;
+    RECT Figure() const;
     POINT ToScreen(LPARAM lParam) const;
     void TakeInput();
     void ShowMenu(POINT at);
@@ -97,6 +97,7 @@ private:
     Bitmap frameBitmap_;
     std::uint32_t* frameBits_ = nullptr;
     std::size_t image_ = 0;
+    RECT figure_{};  // within the frame, where the rest pose is not clear
     int x_, y_;
 
     bool pressed_ = false, dragging_ = false;

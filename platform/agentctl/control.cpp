@@ -46,14 +46,19 @@ bool Control::Load(const std::string& id, const std::string& file, std::string* 
     std::optional<Character> model =
         ParseCharacter(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), &why);
     if (!model) return Refuse(error, "The character file " + file + " cannot be loaded: " + why + ".");
-    return Adopt(id, std::move(*model), error);
+    return Keep(id, std::move(*model), error);
 }
 
 bool Control::Adopt(const std::string& id, Character model, std::string* error)
 {
-    if (characters_.count(id)) return Refuse(error, "A character is already loaded as \"" + id + "\".");
     std::string why = CheckCharacter(model);
     if (!why.empty()) return Refuse(error, "The character " + id + " cannot be loaded: " + why + ".");
+    return Keep(id, std::move(model), error);
+}
+
+bool Control::Keep(const std::string& id, Character model, std::string* error)
+{
+    if (characters_.count(id)) return Refuse(error, "A character is already loaded as \"" + id + "\".");
     if (!owner_.Exists()) return Refuse(error, "The character control has no window.");
 
     // A new character stands in the bottom right corner until it is moved.

@@ -31,6 +31,9 @@ public:
     HWND owner() const { return owner_.hwnd(); }
 
 private:
+    // `model` has passed the reader's or CheckCharacter's checks.
+    bool Keep(const std::string& id, Character model, std::string* error);
+
     AgentEvents& events_;
     Services services_;
     OwnerWindow owner_;

@@ -5,7 +5,7 @@ source "$(dirname "$0")/env.sh"
 seconds=${1:-60}
 shopt -s nullglob
 for fuzzer in "$build"/host/*/fuzz_* "$build"/host/*/*/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   corpus="$build/fuzz-corpus/$(basename "$fuzzer")"
   mkdir -p "$corpus"
   seeds="$here/$(realpath --relative-to="$build/host" "$(dirname "$fuzzer")")/fuzz-seeds"

@@ -9,6 +9,9 @@ bash "$here/scripts/build.sh"
 
 start_xvfb
 wineserver -p >/dev/null 2>&1 || true
+# Wine's desktop process starts with the first program and lives on; start it
+# here, away from the test runner's pipes.
+wine cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 ctest --test-dir "$build/host" --output-on-failure -j "$(nproc)"
 ctest --test-dir "$build/win" --output-on-failure

@@ -10,7 +10,7 @@ shots="$build/shots"
 mkdir -p "$shots"
 cd "$kit"
 for edition in Quibbet Quibbet2 Quibbet_CD; do
-  wine "Q:\\$edition.exe" &
+  wine "Q:\\$edition.exe" >/dev/null 2>&1 &
   pid=$!
   sleep 4
   kill -0 "$pid" || { echo "$edition ended at start-up"; exit 1; }

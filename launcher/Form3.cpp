@@ -6,7 +6,8 @@
 #include "settings.h"
 
 namespace {
-constexpr DWORD kTextBoxStyle = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL;
+// The window has no default button, so Enter in a text box starts a new line.
+constexpr DWORD kTextBoxStyle = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 constexpr DWORD kListStyle = WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 constexpr DWORD kFrameStyle = BS_GROUPBOX | WS_CLIPSIBLINGS;
 constexpr int kTwipsOfFrame2Left = 2865, kTwipsOfFrame2Top = 495;

@@ -1,7 +1,9 @@
 #pragma once
 // What the agent asks of the world outside its windows, so that a test can
-// stand in for it and see exactly what would have been shown or sounded.
+// stand in for it and see exactly what would have been shown, sounded,
+// opened or handed to the shell.
 #include <windows.h>
+#include <shellapi.h>
 #include <string>
 
 // The title of a message box that has none of its own.
@@ -16,13 +18,33 @@ struct AgentOutside {
     virtual void Beep() = 0;
 };
 
+// The rest of what the agent's windows ask: the shell, the tray, the
+// foreground and the end of the program.
+struct AgentWorld : AgentOutside {
+    // The shell's "Open" of a page, file or web address, owned by `owner`.
+    virtual void OpenDocument(HWND owner, const std::string& document) = 0;
+    // Shell_NotifyIconA with the record as it stands.
+    virtual void NotifyIcon(DWORD message, const NOTIFYICONDATAA& data) = 0;
+    virtual void SetForeground(HWND hwnd) = 0;
+    // A popup menu at a screen point, its items chosen with the left button;
+    // the id of the item chosen, 0 for none.
+    virtual UINT TrackPopup(HMENU menu, POINT at, HWND owner) = 0;
+    // The main window has unloaded: the program ends at once.
+    virtual void EndProgram() = 0;
+};
+
 // The real world: message boxes owned by `owner` (none for a program
 // without a window yet) and the system's default beep.
-class WindowsOutside : public AgentOutside {
+class WindowsOutside : public AgentWorld {
 public:
     explicit WindowsOutside(HWND owner = nullptr) : owner_(owner) {}
     int ShowMessage(const std::string& text, const std::string& title, UINT style) override;
     void Beep() override;
+    void OpenDocument(HWND owner, const std::string& document) override;
+    void NotifyIcon(DWORD message, const NOTIFYICONDATAA& data) override;
+    void SetForeground(HWND hwnd) override;
+    UINT TrackPopup(HMENU menu, POINT at, HWND owner) override;
+    void EndProgram() override;
 
 private:
     HWND owner_;

@@ -1,0 +1,8 @@
+#pragma once
+// The agent's one way of handing a page to the browser.
+#include <string>
+#include "outside.h"
+
+// Opens the address with the shell, owned by the desktop window. The address
+// goes as it stands: not joined to a folder, trimmed or tested.
+void BrowseTo(AgentWorld& world, const std::string& address);

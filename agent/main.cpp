@@ -1,0 +1,26 @@
+#include <windows.h>
+#include <commctrl.h>
+#include "Form1.h"
+#include "progfolder.h"
+
+// Starting the agent loads its window; the program lives until the window
+// unloads, through the tray menu's Exit or the window's close box.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+
+    WindowsOutside world;
+    Form1 form(agentctl::CreateAgent, world, ProgramFolder());
+    if (!form.Load())
+        return 1;
+
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (form.PreTranslateMessage(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}

@@ -13,7 +13,8 @@ shots="$build/shots"
 mkdir -p "$shots"
 fail() { echo "agent screens: $*"; exit 1; }
 shot() { import -window root "$shots/agent-$1.png"; }
-# The tray's corner of the taskbar, where the agent's icon is the only one.
+# The tray's corner of the taskbar, where the agent's icon is the only one; with
+# no icon and no taskbar button the desktop shows there.
 tray() { convert "$shots/agent-$1.png" -crop 120x22+904+746 +repage "$shots/agent-tray-$1.png"; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 

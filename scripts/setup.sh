@@ -38,6 +38,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w || true
 fi
+# Debian's Wine does not look in its own font folder: give the prefix Wine's
+# fonts, so that "MS Sans Serif" has its real widths and title-bar buttons
+# draw their symbols.
+mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+cp -n /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+
 # Every program of the prefix runs on one Wine desktop of its own: windows get
 # frames and a tray, and showing a window does not wait on the X server.
 if ! grep -q '"Desktop"="Default"' "$WINEPREFIX/user.reg" 2>/dev/null; then

@@ -443,14 +443,9 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case DM_SETDEFID:
         SetDefaultButton(static_cast<int>(wParam));
         return TRUE;
-    // The control that had the focus gets it back when the window is active again.
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            lastFocus_ = GetFocus();
-        } else if (lastFocus_ && IsChild(hwnd(), lastFocus_)) {
-            SetFocus(lastFocus_);
+        if (RestoreFocusOnActivate(wParam))
             return 0;
-        }
         break;
     case WM_DESTROY: {
         int cancel = 0;

@@ -133,6 +133,5 @@ private:
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter> mPopupSys;
     HWND tooltips_ = nullptr;
-    HWND lastFocus_ = nullptr;
     int defaultButton_ = 0;  // none until the X or Y field first has the focus
 };

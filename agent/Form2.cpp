@@ -87,14 +87,9 @@ LRESULT Form2::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
         Form_Click();
         return 0;
-    // The control that had the focus gets it back when the dialog is active again.
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            lastFocus_ = GetFocus();
-        } else if (lastFocus_ && IsChild(hwnd(), lastFocus_)) {
-            SetFocus(lastFocus_);
+        if (RestoreFocusOnActivate(wParam))
             return 0;
-        }
         break;
     }
     return Default(msg, wParam, lParam);

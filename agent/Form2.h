@@ -28,5 +28,4 @@ private:
     // Putting the design's own "http://" into the field at load is no change.
     bool loaded_ = false;
     HWND tooltips_ = nullptr;
-    HWND lastFocus_ = nullptr;
 };

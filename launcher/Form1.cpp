@@ -383,14 +383,9 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     // Enter presses the default button of an edition that has one.
     case DM_GETDEFID:
         return ButtonPartner.IsDefault() ? MAKELRESULT(IDC_BUTTONPARTNER, DC_HASDEFID) : 0;
-    // The control that had the focus gets it back when the window is active again.
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            lastFocus_ = GetFocus();
-        } else if (lastFocus_ && IsChild(hwnd(), lastFocus_)) {
-            SetFocus(lastFocus_);
+        if (RestoreFocusOnActivate(wParam))
             return 0;
-        }
         break;
     case WM_TIMER:
         if (wParam == kTimer1)

@@ -94,7 +94,6 @@ private:
     HMENU hiddenMenu_ = nullptr;
     HACCEL accelerators_ = nullptr;
     Bitmap image1_, image2_;
-    HWND lastFocus_ = nullptr;
     bool timer1Enabled_ = false;
     unsigned timer1Interval_ = 0;
 };

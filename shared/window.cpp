@@ -41,6 +41,18 @@ LRESULT Window::Default(UINT msg, WPARAM wParam, LPARAM lParam)
     return DefWindowProcA(hwnd_, msg, wParam, lParam);
 }
 
+bool Window::RestoreFocusOnActivate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        lastFocus_ = GetFocus();
+        return false;
+    }
+    if (!lastFocus_ || !IsChild(hwnd_, lastFocus_))
+        return false;
+    SetFocus(lastFocus_);
+    return true;
+}
+
 LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     Window* self;

@@ -28,7 +28,12 @@ protected:
     virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT msg, WPARAM wParam, LPARAM lParam);
 
+    // For a window with controls, from its WM_ACTIVATE: the control that had
+    // the focus gets it back when the window is active again. True when it did.
+    bool RestoreFocusOnActivate(WPARAM wParam);
+
 private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     HWND hwnd_ = nullptr;
+    HWND lastFocus_ = nullptr;
 };

@@ -15,12 +15,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     if (!form.Load())
         return 1;
 
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (form.PreTranslateMessage(msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    return RunMessageLoop([&form](MSG& msg) { return form.PreTranslateMessage(msg); });
 }

@@ -37,3 +37,19 @@ private:
     HWND hwnd_ = nullptr;
     HWND lastFocus_ = nullptr;
 };
+
+// The thread's message loop until WM_QUIT: each message goes first to
+// `preTranslate` (shortcuts, dialog keys), which returns true when it took it.
+// The quit code.
+template <typename PreTranslate>
+int RunMessageLoop(PreTranslate preTranslate)
+{
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (preTranslate(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}

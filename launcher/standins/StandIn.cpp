@@ -100,6 +100,10 @@ LRESULT StandIn::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     case DM_GETDEFID:
         return MAKELRESULT(IDCANCEL, DC_HASDEFID);
+    case WM_ACTIVATE:
+        if (RestoreFocusOnActivate(wParam))
+            return 0;
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

@@ -11,12 +11,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show)
     ShowWindow(window.hwnd(), show);
     SetFocus(window.Close);
 
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageA(window.hwnd(), &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-    return 0;
+    return RunMessageLoop([&window](MSG& msg) { return window.Exists() && IsDialogMessageA(window.hwnd(), &msg); });
 }

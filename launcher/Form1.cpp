@@ -294,7 +294,14 @@ void Form1::HelpWhatsQuibbet_Click(int)
     world_.OpenDocument(std::string(kServiceHelpSiteURL) + "/main/help/item/0,11,home-6595,00.html#generala");
 }
 
-void Form1::ButtonGetSoft1_Click() {}
+void Form1::ButtonGetSoft1_Click()
+{
+    if (!LoadedSoftwareDialog()) {
+        software_ = std::make_unique<Form2>(edition_, world_);
+        software_->Load();
+    }
+    software_->ShowModal(hwnd());
+}
 void Form1::GetOnline_Click(int) { ButtonGetOn_Click(); }
 void Form1::LearnWeb_Click(int) { ButtonTutorials_Click(); }
 void Form1::LearnPartner_Click(int) { ButtonPartner_Click(); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include "PictureButton.h"
+#include "Form2.h"
 #include "Form3.h"
 #include "NowLoading.h"
 #include "edition.h"
@@ -34,6 +35,9 @@ public:
     // The help window, created hidden on first use and after the user closed it.
     Form3& HelpWindow();
     Form3* LoadedHelpWindow() const { return help_ && help_->Exists() ? help_.get() : nullptr; }
+
+    // The software dialog while it is loaded.
+    Form2* LoadedSoftwareDialog() const { return software_ && software_->Exists() ? software_.get() : nullptr; }
 
     // The splash, loaded by the first road that shows it.
     NowLoading* LoadedSplash() const { return splash_ && splash_->Exists() ? splash_.get() : nullptr; }
@@ -91,6 +95,7 @@ private:
     std::string Partner_, ISP_, PartnerInfoURL_, AgentPath_, getOnlinePath_;
     std::unique_ptr<Form3> help_;
     std::unique_ptr<NowLoading> splash_;
+    std::unique_ptr<Form2> software_;
     HMENU hiddenMenu_ = nullptr;
     HACCEL accelerators_ = nullptr;
     Bitmap image1_, image2_;

@@ -239,3 +239,60 @@ TEST_F(RoadsTest, AboutAndTheServicesHelpPage)
     EXPECT_EQ(world.calls, calls);
 }
 }
+
+namespace {
+// What the user does once the software dialog is up, while it runs modally.
+Form1* gDialogOwner = nullptr;
+UINT_PTR gDialogTimer = 0;
+std::function<void(Form2&)> gInDialog;
+
+void CALLBACK ActInDialog(HWND, UINT, UINT_PTR, DWORD)
+{
+    KillTimer(nullptr, gDialogTimer);
+    Form2* dialog = gDialogOwner->LoadedSoftwareDialog();
+    if (dialog)
+        gInDialog(*dialog);
+}
+
+class SoftwareRoadTest : public RoadsTest {
+protected:
+    void OpenSoftware(std::function<void(Form2&)> act)
+    {
+        gDialogOwner = form.get();
+        gInDialog = std::move(act);
+        gDialogTimer = SetTimer(nullptr, 0, 10, ActInDialog);
+        form->GetSoftware_Click(14);
+    }
+};
+
+TEST_F(SoftwareRoadTest, OpensTheDialogModallyAndKeepsItUntilItIsClosed)
+{
+    Ready();
+    bool ownerDisabled = false;
+    OpenSoftware([&](Form2& dialog) {
+        ownerDisabled = !IsWindowEnabled(form->hwnd());
+        SendMessageA(dialog.Check1, BM_CLICK, 0, 0);
+        SendMessageA(dialog.Command1, BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(IsWindowEnabled(form->hwnd()));
+    Form2* first = form->LoadedSoftwareDialog();
+    ASSERT_NE(first, nullptr);
+
+    bool kept = false;
+    OpenSoftware([&](Form2& dialog) {
+        kept = SendMessageA(dialog.Check1, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageA(dialog.hwnd(), WM_CLOSE, 0, 0);
+    });
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(form->LoadedSoftwareDialog(), nullptr);
+
+    bool fresh = false;
+    OpenSoftware([&](Form2& dialog) {
+        fresh = SendMessageA(dialog.Check1, BM_GETCHECK, 0, 0) == BST_UNCHECKED &&
+                SendMessageA(dialog.Check5, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageA(dialog.Command1, BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(fresh);
+}
+}

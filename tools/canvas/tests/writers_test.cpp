@@ -5,20 +5,14 @@
 #include <iterator>
 #include <set>
 
+#include "file_bytes.h"
+
 #include "canvas.h"
 
 namespace canvas {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-std::uint32_t U16(const Bytes& b, std::size_t at) { return b.at(at) | b.at(at + 1) << 8; }
-std::uint32_t U32(const Bytes& b, std::size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
-std::int32_t I32(const Bytes& b, std::size_t at) { return static_cast<std::int32_t>(U32(b, at)); }
+using namespace filebytes;
 
 std::string TempPath(const std::string& name) {
     return testing::TempDir() + "canvas_" + name;

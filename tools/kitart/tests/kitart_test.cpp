@@ -5,19 +5,14 @@
 #include <iterator>
 #include <set>
 
+#include "../../canvas/tests/file_bytes.h"
+
 #include "kit.h"
 
 namespace kitart {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-std::uint32_t U16(const Bytes& b, std::size_t at) { return b.at(at) | b.at(at + 1) << 8; }
-std::int32_t I32(const Bytes& b, std::size_t at) { return static_cast<std::int32_t>(U16(b, at) | U16(b, at + 2) << 16); }
+using namespace filebytes;
 
 // Decodes the 8- and 24-bit BMPs the kit writes.
 Canvas DecodeBmp(const Bytes& b) {

@@ -53,3 +53,17 @@ int RunMessageLoop(PreTranslate preTranslate)
     }
     return static_cast<int>(msg.wParam);
 }
+
+// The same for the messages waiting now, without waiting for more: what a
+// window test does where the program would go back to its loop.
+template <typename PreTranslate>
+void DispatchPendingMessages(PreTranslate preTranslate)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (preTranslate(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}

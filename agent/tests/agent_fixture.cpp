@@ -141,13 +141,7 @@ Form1& AgentTest::StartAgent(const char* comTxt)
 
 void AgentTest::Pump()
 {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (form && form->Exists() && form->PreTranslateMessage(msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    DispatchPendingMessages([this](MSG& msg) { return form && form->Exists() && form->PreTranslateMessage(msg); });
 }
 
 void AgentTest::ClickButton(HWND button)

@@ -79,13 +79,7 @@ Form1& LauncherTest::LoadLauncher(const char* ini)
 
 void LauncherTest::Pump()
 {
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (form && form->Exists() && form->PreTranslateMessage(msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    DispatchPendingMessages([this](MSG& msg) { return form && form->Exists() && form->PreTranslateMessage(msg); });
 }
 
 std::string WindowText(HWND hwnd)

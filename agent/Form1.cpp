@@ -75,20 +75,6 @@ void Perform(agentctl::AgentCharacter& character, const Step& step, const std::s
     }
 }
 
-std::string Text(HWND control)
-{
-    char text[4096];
-    int length = GetWindowTextA(control, text, sizeof text);
-    return std::string(text, length > 0 ? length : 0);
-}
-
-int LogicalPixels(int index)
-{
-    HDC screen = GetDC(nullptr);
-    int dpi = GetDeviceCaps(screen, index);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
-}
 }  // namespace
 
 Form1::Form1(AgentFactory makeAgent, AgentWorld& world, std::string programFolder)
@@ -349,18 +335,18 @@ void Form1::Agent1_Move(const std::string&, std::int16_t x, std::int16_t y, std:
 
 void Form1::Command6_Click()
 {
-    if (!AgentCharacter->Play(Text(Combo1)))
+    if (!AgentCharacter->Play(WindowText(Combo1)))
         world_.Beep();
 }
 
 void Form1::Command7_Click()
 {
-    AgentCharacter->Speak(Text(Text1));
+    AgentCharacter->Speak(WindowText(Text1));
 }
 
 void Form1::Command8_Click()
 {
-    std::optional<std::int16_t> x = TextToInt16(Text(Text3)), y = TextToInt16(Text(Text2));
+    std::optional<std::int16_t> x = TextToInt16(WindowText(Text3)), y = TextToInt16(WindowText(Text2));
     // A field that gives no 16-bit whole number moves nothing.
     if (!x || !y || !AgentCharacter->MoveTo(*x, *y))
         world_.Beep();
@@ -368,7 +354,7 @@ void Form1::Command8_Click()
 
 void Form1::ButtonHide1_Click()
 {
-    if (Text(ButtonHide1) == kHideCaption) {
+    if (WindowText(ButtonHide1) == kHideCaption) {
         AgentCharacter->Hide();
         SetWindowTextA(ButtonHide1, kShowCaption);
     } else {
@@ -390,7 +376,7 @@ void Form1::SetDefaultButton(int id)
 
 void Form1::Form_DblClick()
 {
-    world_.ShowMessage(TwipsPerPixelText(LogicalPixels(LOGPIXELSX), LogicalPixels(LOGPIXELSY)), kProgramTitle, MB_OK);
+    world_.ShowMessage(TwipsPerPixelText(LogicalPixelsX(), LogicalPixelsY()), kProgramTitle, MB_OK);
 }
 
 void Form1::Form_KeyDown()

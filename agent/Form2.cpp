@@ -57,9 +57,7 @@ void Form2::UrlField_Change()
 
 void Form2::GoThere_Click()
 {
-    char text[4096];
-    int length = GetWindowTextA(UrlField, text, sizeof text);
-    BrowseTo(world_, std::string(text, length > 0 ? length : 0));
+    BrowseTo(world_, WindowText(UrlField));
     ShowWindow(hwnd(), SW_HIDE);
 }
 

@@ -69,7 +69,7 @@ void Form2::ShowModal(HWND owner)
     // A top-level window's owner is fixed when it is created, and this one is
     // loaded before anyone shows it.
     SetWindowLongPtrA(hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-    CenterOnOwner();
+    CenterOnOwner(hwnd(), owner);
     // Showing it activates it, which gives the focus back to the control that
     // had it when the dialog was hidden; the first time, it starts on Check1.
     ShowWindow(hwnd(), SW_SHOW);
@@ -123,20 +123,6 @@ void Form2::GiveInputBack()
 {
     if (owner_ && IsWindow(owner_))
         EnableWindow(owner_, TRUE);
-}
-
-void Form2::CenterOnOwner()
-{
-    if (!owner_) {
-        CenterOnScreen(hwnd());
-        return;
-    }
-    RECT o, w;
-    GetWindowRect(owner_, &o);
-    GetWindowRect(hwnd(), &w);
-    int x = o.left + ((o.right - o.left) - (w.right - w.left)) / 2;
-    int y = o.top + ((o.bottom - o.top) - (w.bottom - w.top)) / 2;
-    SetWindowPos(hwnd(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form2::OnCommand(int id)

@@ -33,7 +33,6 @@ private:
     void DrawPicture1(const DRAWITEMSTRUCT& item) const;
     void Hide();
     void GiveInputBack();
-    void CenterOnOwner();
 
     const Edition& edition_;
     LauncherWorld& world_;

@@ -21,6 +21,8 @@ HFONT MakeFont(int weight)
 }
 }
 
+int LogicalPixelsX() { return LogicalPixels(LOGPIXELSX); }
+int LogicalPixelsY() { return LogicalPixels(LOGPIXELSY); }
 int TwipsPerPixelX() { return 1440 / LogicalPixels(LOGPIXELSX); }
 int TwipsPerPixelY() { return 1440 / LogicalPixels(LOGPIXELSY); }
 int TwipsToPixelsX(int twips) { return MulDiv(twips, LogicalPixels(LOGPIXELSX), 1440); }
@@ -57,14 +59,40 @@ void SetClientSizeTwips(HWND hwnd, int widthTwips, int heightTwips)
     }
 }
 
+namespace {
+void CenterIn(HWND hwnd, const RECT& area)
+{
+    RECT w;
+    GetWindowRect(hwnd, &w);
+    int x = area.left + ((area.right - area.left) - (w.right - w.left)) / 2;
+    int y = area.top + ((area.bottom - area.top) - (w.bottom - w.top)) / 2;
+    SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+}
+
 void CenterOnScreen(HWND hwnd)
 {
-    RECT work, w;
+    RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    GetWindowRect(hwnd, &w);
-    int x = work.left + ((work.right - work.left) - (w.right - w.left)) / 2;
-    int y = work.top + ((work.bottom - work.top) - (w.bottom - w.top)) / 2;
-    SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CenterIn(hwnd, work);
+}
+
+void CenterOnOwner(HWND hwnd, HWND owner)
+{
+    if (!owner) {
+        CenterOnScreen(hwnd);
+        return;
+    }
+    RECT area;
+    GetWindowRect(owner, &area);
+    CenterIn(hwnd, area);
+}
+
+std::string WindowText(HWND hwnd)
+{
+    char text[4096];
+    int length = GetWindowTextA(hwnd, text, sizeof text);
+    return std::string(text, length > 0 ? length : 0);
 }
 
 HFONT DefaultFont()

@@ -2,8 +2,12 @@
 // Window designs are given in twips (1/1440 inch); these helpers turn them
 // into pixels at the screen's resolution and build controls from them.
 #include <windows.h>
+#include <string>
 #include "twips.h"
 
+// The display's logical pixels per inch.
+int LogicalPixelsX();
+int LogicalPixelsY();
 int TwipsPerPixelX();
 int TwipsPerPixelY();
 int TwipsToPixelsX(int twips);
@@ -27,8 +31,13 @@ HWND CreateControl(HWND parent, const ControlDesign& design, int offsetLeftTwips
 // frame, title bar and menu bar it has.
 void SetClientSizeTwips(HWND hwnd, int widthTwips, int heightTwips);
 
-// Moves a top-level window to the centre of the work area of the screen.
+// Moves a top-level window to the centre of the work area of the screen, or
+// of its owner window.
 void CenterOnScreen(HWND hwnd);
+void CenterOnOwner(HWND hwnd, HWND owner);
+
+// The text of a window or control, as the ANSI functions give it.
+std::string WindowText(HWND hwnd);
 
 // The fonts of the designs: "MS Sans Serif" 8.25 pt, and its bold form for
 // frame captions. They live for the whole run.

@@ -91,13 +91,6 @@ void WriteFile(const std::string& path, const std::string& text)
     CloseHandle(file);
 }
 
-std::string WindowText(HWND hwnd)
-{
-    char text[4096];
-    int length = GetWindowTextA(hwnd, text, sizeof text);
-    return std::string(text, length > 0 ? length : 0);
-}
-
 void AgentTest::SetUpTestSuite()
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include "Form1.h"
+#include "forms.h"
 #include "agentctl/agent.h"
 #include "outside.h"
 
@@ -106,5 +107,4 @@ protected:
     std::unique_ptr<Form1> form;
 };
 
-std::string WindowText(HWND hwnd);
 void WriteFile(const std::string& path, const std::string& text);

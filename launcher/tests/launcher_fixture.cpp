@@ -82,13 +82,6 @@ void LauncherTest::Pump()
     DispatchPendingMessages([this](MSG& msg) { return form && form->Exists() && form->PreTranslateMessage(msg); });
 }
 
-std::string WindowText(HWND hwnd)
-{
-    char text[4096];
-    int length = GetWindowTextA(hwnd, text, sizeof text);
-    return std::string(text, length);
-}
-
 std::vector<std::string> ListEntries(HWND list)
 {
     std::vector<std::string> entries;

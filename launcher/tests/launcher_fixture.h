@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "Form1.h"
+#include "forms.h"
 #include "edition.h"
 #include "world.h"
 
@@ -59,5 +60,4 @@ protected:
     std::unique_ptr<Form1> form;
 };
 
-std::string WindowText(HWND hwnd);
 std::vector<std::string> ListEntries(HWND list);

@@ -39,6 +39,40 @@ HWND CreateControl(HWND parent, const ControlDesign& d, int offsetLeftTwips, int
     return control;
 }
 
+namespace {
+LRESULT CALLBACK SolidFrameSubclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    switch (msg) {
+    case WM_ERASEBKGND: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(hwnd)));
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(dc, &r, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    // The mouse rests on a frame, but a click is no press of a button.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, SolidFrameSubclass, 0);
+        break;
+    }
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+}
+
+void MakeSolidFrame(HWND groupBox)
+{
+    SetWindowSubclass(groupBox, SolidFrameSubclass, 0, 0);
+    InvalidateRect(groupBox, nullptr, TRUE);
+}
+
 void SetClientSizeTwips(HWND hwnd, int widthTwips, int heightTwips)
 {
     RECT r{0, 0, TwipsToPixelsX(widthTwips), TwipsToPixelsY(heightTwips)};

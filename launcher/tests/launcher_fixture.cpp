@@ -82,6 +82,25 @@ void LauncherTest::Pump()
     DispatchPendingMessages([this](MSG& msg) { return form && form->Exists() && form->PreTranslateMessage(msg); });
 }
 
+void LauncherTest::Press(WPARAM key, int modifiers)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    auto hold = [&keys](int down) {
+        keys[VK_SHIFT] = keys[VK_LSHIFT] = (down & kShift) ? 0x80 : 0;
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = (down & kCtrl) ? 0x80 : 0;
+        SetKeyboardState(keys);
+    };
+    hold(modifiers);
+    HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
+    PostMessageA(target, WM_KEYDOWN, key, 1);
+    Pump();
+    if (IsWindow(target))
+        PostMessageA(target, WM_KEYUP, key, 0xC0000001);
+    Pump();
+    hold(kNone);
+}
+
 std::vector<std::string> ListEntries(HWND list)
 {
     std::vector<std::string> entries;

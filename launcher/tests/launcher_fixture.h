@@ -52,6 +52,11 @@ protected:
     Form1& LoadLauncher(const char* ini = nullptr);
     // Handles what the windows have been sent, as the message loop would.
     void Pump();
+    // A key pressed and let go as the user does it: posted to the control
+    // with the focus and taken through the message loop, the shortcuts and
+    // the dialog manager, with Shift or Ctrl held down meanwhile.
+    enum Modifier { kNone = 0, kShift = 1, kCtrl = 2 };
+    void Press(WPARAM key, int modifiers = kNone);
 
     const Edition& edition = BuiltEdition();
     const std::string editionName = QB_EDITION_NAME;

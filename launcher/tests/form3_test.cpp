@@ -114,7 +114,7 @@ TEST_F(HelpWindowTest, OkKeepsEverythingForTheNextF1)
 {
     LoadLauncher();
     form->Show();
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     Form3& help = Help();
     EXPECT_TRUE(IsWindowVisible(help.hwnd()));
     EXPECT_EQ(GetFocus(), help.Command1);
@@ -125,7 +125,7 @@ TEST_F(HelpWindowTest, OkKeepsEverythingForTheNextF1)
     SendMessageA(help.hwnd(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND1, BN_CLICKED), reinterpret_cast<LPARAM>(help.Command1));
     EXPECT_FALSE(IsWindowVisible(help.hwnd()));
 
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     EXPECT_EQ(&Help(), &help);
     EXPECT_TRUE(IsWindowVisible(help.hwnd()));
     EXPECT_EQ(help.SSTab1.Tab(), 1);
@@ -139,14 +139,14 @@ TEST_F(HelpWindowTest, CloseDiscardsTheWindowAndF1BuildsItAfresh)
 {
     LoadLauncher(Partnerhelp("1").c_str());
     form->Show();
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     Help().SSTab1.SetTab(1);
     Select(Help().List1, 1);
     SendMessageA(Help().hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(form->LoadedHelpWindow(), nullptr);
 
     kit->WriteIni(Partnerhelp("2"));
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     Form3& fresh = Help();
     EXPECT_TRUE(IsWindowVisible(fresh.hwnd()));
     EXPECT_EQ(fresh.SSTab1.Tab(), 0);
@@ -159,9 +159,9 @@ TEST_F(HelpWindowTest, F1OnAMinimizedHelpWindowRestoresItInSomeEditions)
 {
     LoadLauncher();
     form->Show();
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     ShowWindow(Help().hwnd(), SW_MINIMIZE);
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     EXPECT_EQ(IsIconic(Help().hwnd()) == FALSE, edition.f1RestoresHelp);
 }
 }

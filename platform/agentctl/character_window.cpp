@@ -171,11 +171,15 @@ POINT CharacterWindow::ToScreen(LPARAM lParam) const
     return {x_ + GET_X_LPARAM(lParam), y_ + GET_Y_LPARAM(lParam)};
 }
 
-void CharacterWindow::TakeInput()
+void CharacterWindow::TakeInput(bool forMenu)
 {
-    bool hadInput = GetForegroundWindow() == owner_;
-    // The menu's owner must be in the foreground, or the menu will not go away.
-    SetForegroundWindow(owner_);
+    // The character has the input until the user turns to another window.
+    bool hadInput = inputActive_ && GetForegroundWindow() == inputWith_;
+    // The menu's owner must be in the foreground, or the menu will not go
+    // away; anything else leaves the user's program where it was.
+    if (forMenu) SetForegroundWindow(owner_);
+    inputActive_ = true;
+    inputWith_ = GetForegroundWindow();
     if (!hadInput) events_.ActivateInput(id_);
 }
 
@@ -242,7 +246,7 @@ void CharacterWindow::OnLeftUp(WPARAM wParam, LPARAM lParam)
     }
     POINT at = ToScreen(lParam);
     events_.Click(id_, kLeftButton, Shift(wParam), Short(at.x), Short(at.y));
-    TakeInput();
+    TakeInput(false);
 }
 
 void CharacterWindow::OnLeftDoubleClick(WPARAM wParam, LPARAM lParam)
@@ -255,7 +259,7 @@ void CharacterWindow::OnRightUp(WPARAM wParam, LPARAM lParam)
 {
     POINT at = ToScreen(lParam);
     events_.Click(id_, kRightButton, Shift(wParam), Short(at.x), Short(at.y));
-    TakeInput();
+    TakeInput(true);
     ShowMenu(at);
 }
 

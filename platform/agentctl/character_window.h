@@ -72,7 +72,7 @@ private:
     void Redraw();
     RECT Figure() const;
     POINT ToScreen(LPARAM lParam) const;
-    void TakeInput();
+    void TakeInput(bool forMenu);
     void ShowMenu(POINT at);
 
     void Timer_Timer();
@@ -100,6 +100,8 @@ private:
     RECT figure_{};  // within the frame, where the rest pose is not clear
     int x_, y_;
 
+    bool inputActive_ = false;
+    HWND inputWith_ = nullptr;  // the foreground window while it has the input
     bool pressed_ = false, dragging_ = false;
     POINT pressAt_{}, pressFrom_{};
 };

@@ -3,6 +3,7 @@
 #include <sapi.h>
 
 #include <memory>
+#include <optional>
 
 namespace agentctl {
 namespace {
@@ -66,6 +67,23 @@ std::string Narrow(const WCHAR* text)
     WideCharToMultiByte(CP_ACP, 0, text, -1, &narrow[0], length, nullptr, nullptr);
     narrow.pop_back();  // the NUL
     return narrow;
+}
+
+// The words of a recognition, or nothing where the engine itself doubts them:
+// a command the user did not give does more harm than one to be said again.
+std::optional<std::string> HeardWords(const SPEVENT& event)
+{
+    auto* result = reinterpret_cast<ISpRecoResult*>(event.lParam);
+    if (event.elParamType != SPET_LPARAM_IS_OBJECT || !result) return std::nullopt;
+    SPPHRASE* rawPhrase = nullptr;
+    if (FAILED(result->GetPhrase(&rawPhrase)) || !rawPhrase) return std::nullopt;
+    std::unique_ptr<SPPHRASE, CoTaskMemDeleter> phrase(rawPhrase);
+    WCHAR* rawText = nullptr;
+    if (phrase->Rule.Confidence == SP_LOW_CONFIDENCE ||
+        FAILED(result->GetText(SP_GETWHOLEPHRASE, SP_GETWHOLEPHRASE, FALSE, &rawText, nullptr)) || !rawText)
+        return std::nullopt;
+    CoTaskText text(rawText);
+    return Narrow(text.get());
 }
 
 void FreeEvent(SPEVENT& event)
@@ -176,15 +194,8 @@ void SapiRecognizer::TakeEvents()
     while (context_ && context_->GetEvents(1, &event, &fetched) == S_OK && fetched == 1) {
         switch (event.eEventId) {
         case SPEI_RECOGNITION: {
-            WCHAR* raw = nullptr;
-            auto* result = reinterpret_cast<ISpRecoResult*>(event.lParam);
-            if (event.elParamType == SPET_LPARAM_IS_OBJECT && result &&
-                SUCCEEDED(result->GetText(SP_GETWHOLEPHRASE, SP_GETWHOLEPHRASE, FALSE, &raw, nullptr)) && raw) {
-                CoTaskText text(raw);
-                news.push_back({News::kHeard, Narrow(text.get())});
-            } else {
-                news.push_back({News::kNotUnderstood, {}});
-            }
+            std::optional<std::string> words = HeardWords(event);
+            news.push_back(words ? News{News::kHeard, std::move(*words)} : News{News::kNotUnderstood, {}});
             break;
         }
         case SPEI_FALSE_RECOGNITION: news.push_back({News::kNotUnderstood, {}}); break;

@@ -8,7 +8,7 @@
 // has the focus types nothing there and leaves that program's keys alone, and
 // it is on every keyboard. It works whichever program has the focus (the
 // character never takes it). Where no recogniser can be made or started, the
-// control gives the key back to the system at the first press, for the run.
+// press that finds it out gives the key back to the system for the run.
 #include <windows.h>
 
 #include <functional>

@@ -159,10 +159,31 @@ void CharacterWindow::SetVisible(bool visible)
 
 void CharacterWindow::ShowBalloon(const std::string& text, std::size_t shownBytes)
 {
-    balloon_.Say(text, shownBytes, Figure());
+    said_ = {text, shownBytes, true};
+    if (!signShown_) balloon_.Say(text, shownBytes, Figure());
 }
 
-void CharacterWindow::HideBalloon() { balloon_.Hide(); }
+void CharacterWindow::HideBalloon()
+{
+    said_.showing = false;
+    if (!signShown_) balloon_.Hide();
+}
+
+void CharacterWindow::ShowSign(const std::string& text)
+{
+    signShown_ = true;
+    balloon_.Say(text, text.size(), Figure());
+}
+
+void CharacterWindow::HideSign()
+{
+    if (!signShown_) return;
+    signShown_ = false;
+    if (said_.showing)
+        balloon_.Say(said_.text, said_.shownBytes, Figure());
+    else
+        balloon_.Hide();
+}
 
 void CharacterWindow::Moved(int x, int y) { events_.Move(id_, Short(x), Short(y), kProgramMoved); }
 

@@ -56,6 +56,12 @@ public:
     const BalloonWindow& balloon() const { return balloon_; }
     std::size_t image() const { return image_; }
 
+    // The sign of the listening key in the balloon: while it shows, what the
+    // character says waits behind it, and comes back when it goes.
+    void ShowSign(const std::string& text);
+    void HideSign();
+    const CommandSet& commandSet() const { return commands_; }
+
 protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
@@ -104,6 +110,13 @@ private:
     HWND inputWith_ = nullptr;  // the foreground window while it has the input
     bool pressed_ = false, dragging_ = false;
     POINT pressAt_{}, pressFrom_{};
+
+    bool signShown_ = false;
+    struct Said {
+        std::string text;
+        std::size_t shownBytes = 0;
+        bool showing = false;
+    } said_;  // the balloon as the performer has it
 };
 
 }  // namespace agentctl

@@ -3,19 +3,32 @@
 
 namespace {
 // The dialog manager looks into a control parent for the next stop, but
-// never stops at the parent itself: this empty first child is the tab
-// control's own stop, and hands the focus on to it.
-LRESULT CALLBACK StopSubclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+// never stops at the parent itself: an empty first child of the tab control,
+// of a class of its own, is the tab control's own stop and hands the focus
+// on to it.
+constexpr char kStopClass[] = "QuibbetTabStop";
+
+LRESULT CALLBACK StopProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    switch (msg) {
-    case WM_SETFOCUS:
+    if (msg == WM_SETFOCUS) {
         SetFocus(GetParent(hwnd));
         return 0;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(hwnd, StopSubclass, 0);
-        break;
     }
-    return DefSubclassProc(hwnd, msg, wParam, lParam);
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+HWND CreateStop(HWND tabControl)
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA wc{};
+    if (!GetClassInfoA(instance, kStopClass, &wc)) {
+        wc.lpfnWndProc = StopProc;
+        wc.hInstance = instance;
+        wc.lpszClassName = kStopClass;
+        RegisterClassA(&wc);
+    }
+    return CreateWindowExA(0, kStopClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, tabControl, nullptr,
+                           instance, nullptr);
 }
 }
 
@@ -28,9 +41,7 @@ bool SSTab::Create(HWND parent, int id, const TwipsRect& place, int tabs)
     hwnd_ = CreateControl(parent, design);
     if (!hwnd_)
         return false;
-    stop_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, hwnd_, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
-    SetWindowSubclass(stop_, StopSubclass, 0, 0);
+    CreateStop(hwnd_);
     for (int i = 0; i < tabs; ++i) {
         TCITEMA item{};
         item.mask = TCIF_TEXT;
@@ -149,7 +160,7 @@ LRESULT CALLBACK SSTab::Subclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(hwnd, Subclass, 0);
-        self->hwnd_ = self->stop_ = nullptr;
+        self->hwnd_ = nullptr;
         self->controls_.clear();
         break;
     }

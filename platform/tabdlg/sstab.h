@@ -37,6 +37,5 @@ private:
         HWND control;
     };
     HWND hwnd_ = nullptr;
-    HWND stop_ = nullptr;
     std::vector<Placed> controls_;
 };

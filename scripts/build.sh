@@ -5,7 +5,8 @@ set -euo pipefail
 source "$(dirname "$0")/env.sh"
 jobs=$(nproc)
 
-cmake -S "$here" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+# The host's tests run under the sanitizers, optimised but with their symbols.
+cmake -S "$here" -B "$build/host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build/host" -j "$jobs"
 

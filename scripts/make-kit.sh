@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Lays out the demo kit as it lies on the medium and maps it as drive Q: of
-# the build's Wine prefix, so that root-relative kit paths such as "\Tuts.exe"
-# resolve on the kit as they do on the CD.
+# the build's Wine prefix. Every program of the kit must have been built.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 
 mkdir -p "$kit/Agent" "$kit/C00"
 cp -r "$here/kit/." "$kit/"
-copy() { [ -e "$1" ] && cp -r "$1" "$2" || true; }
+copy() {
+  [ -e "$1" ] || { echo "make-kit: $1 is missing: run scripts/build.sh" >&2; exit 1; }
+  cp -r "$1" "$2"
+}
 for exe in Quibbet Quibbet2 Quibbet_CD; do
   copy "$build/win/launcher/$exe.exe" "$kit/"
 done
@@ -19,6 +21,5 @@ copy "$build/win/agent/QuibbetHelp1.exe" "$kit/Agent/"
 copy "$build/host/kit-agent/Ziggle.acs" "$kit/Agent/"
 copy "$build/host/kit-agent/WAV" "$kit/Agent/"
 
-mkdir -p "$WINEPREFIX/dosdevices"
-ln -sfn "$kit" "$WINEPREFIX/dosdevices/q:"
+map_kit_drive
 echo "kit: $kit (drive Q: in $WINEPREFIX)"

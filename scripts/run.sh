@@ -9,8 +9,8 @@ source "$(dirname "$0")/env.sh"
 program=${1:-Quibbet}
 folder=$kit
 case "$program" in
-  Quibbet|Quibbet2|Quibbet_CD) windows_path="Q:\\$program.exe" ;;
-  QuibbetHelp1) windows_path="Q:\\Agent\\QuibbetHelp1.exe"; folder=$kit/Agent ;;
+  Quibbet|Quibbet2|Quibbet_CD) windows_path="Q:\\$program.exe"; window=QuibbetLauncher ;;
+  QuibbetHelp1) windows_path="Q:\\Agent\\QuibbetHelp1.exe"; folder=$kit/Agent; window=QuibbetAgentBalloon ;;
   *) echo "usage: $0 [Quibbet|Quibbet2|Quibbet_CD|QuibbetHelp1]" >&2; exit 2 ;;
 esac
 
@@ -26,7 +26,10 @@ start_xvfb
 mkdir -p "$build/shots"
 shot="$build/shots/run-$program.png"
 wine "$windows_path" &
-sleep "${SHOT_DELAY:-6}"
+# The start screen, or the character's greeting, once it is up.
+wine "$build/win/launcher/tests/driver/driver.exe" visible "$windows_path" "$window" 30 >/dev/null ||
+  echo "$program showed no $window window within 30 s" >&2
+sleep 1
 import -window root "$shot"
 echo "screenshot of $program: $shot"
 wineserver -k || true

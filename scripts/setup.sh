@@ -3,8 +3,7 @@
 # prefix of the build folder's own. Safe to run again: each step checks first.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD_DIR:-$here/build}
+source "$(dirname "$0")/env.sh"
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev googletest
@@ -30,14 +29,17 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The Wine prefix lives under the build folder so that nothing of the user's
-# own Wine setup is touched and a fresh build starts from a known state.
-export WINEPREFIX="$build/wineprefix" WINEARCH=win32 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# own Wine setup is touched and a fresh build starts from a known state. A
+# folder left without the prefix's registry is no prefix: Wine would take it
+# as one and never finish making it, so it is made afresh.
+if ! have_prefix; then
+  rm -rf "$WINEPREFIX"
   mkdir -p "$build"
   wineboot -i >/dev/null 2>&1 || true
   wineserver -w || true
+  have_prefix || { echo "setup: Wine did not make its prefix in $WINEPREFIX" >&2; exit 1; }
 fi
+map_kit_drive
 # Debian's Wine does not look in its own font folder: give the prefix Wine's
 # fonts, so that "MS Sans Serif" has its real widths and title-bar buttons
 # draw their symbols.

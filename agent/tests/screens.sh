@@ -30,14 +30,17 @@ same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 
 # A program of its own, minimized, keeps the desktop up before and after the agent.
 wine start /min notepad.exe >/dev/null 2>&1
-sleep 3
+driver visible notepad.exe Notepad 20 >/dev/null || fail "notepad did not start"
+sleep 0.5
 shot before
 tray before
 
 cd "$kit/Agent"
 wine 'Q:\Agent\QuibbetHelp1.exe' &
 agent=$!
-sleep 6
+# The greeting comes once the character has walked to its place.
+shown QuibbetAgentBalloon "the greeting"
+sleep 0.5
 kill -0 "$agent" 2>/dev/null || fail "the agent ended at start-up"
 shot greeting
 tray greeting
@@ -75,9 +78,12 @@ kill -0 "$agent" 2>/dev/null && fail "Exit did not end the agent"
 code=0
 wait "$agent" || code=$?
 [ "$code" = 0 ] || fail "the agent ended with code $code"
-sleep 1
-shot after
-tray after
+for _ in $(seq 20); do
+  shot after
+  tray after
+  same "$shots/agent-tray-before.png" "$shots/agent-tray-after.png" && break
+  sleep 0.25
+done
 same "$shots/agent-tray-before.png" "$shots/agent-tray-after.png" || fail "the tray icon stayed after Exit"
 
 wine taskkill /f /im notepad.exe >/dev/null 2>&1 || true

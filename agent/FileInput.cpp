@@ -2,6 +2,8 @@
 #include "comfile.h"
 #include <optional>
 
+namespace agent {
+
 namespace {
 class ScopedFile {
 public:
@@ -97,3 +99,5 @@ std::int16_t FileInput(const std::string& path, agentctl::Commands& commands, Ag
     }
     return 0;
 }
+
+}  // namespace agent

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace agent {
+
 // The most that a command file holds: it is a short list of commands, and a
 // larger file is not one. It is reported as a failed read.
 inline constexpr std::size_t kComFileLimit = 1 << 20;
@@ -18,3 +20,5 @@ inline constexpr std::size_t kComFileLimit = 1 << 20;
 // It runs at start-up, before the agent window is on the screen, so its
 // boxes have no owner.
 std::int16_t FileInput(const std::string& path, agentctl::Commands& commands, AgentOutside& outside);
+
+}  // namespace agent

@@ -8,11 +8,8 @@
 #include "resource.h"
 #include "twipstext.h"
 
+namespace agent {
 namespace {
-// The service's co-branded home page: scheme and host, no trailing slash.
-constexpr char kServiceHomeURL[] = "http://www.quibbet.com";
-constexpr char kSearchPath[] = "/search/directory/results/1,61,brandone-0,00.html?keyword=&category=0-0-WW";
-
 constexpr char kTrayTip[] = "Quibbet! Internet Agent";
 constexpr char kHideCaption[] = "Hide Quibbet! Agent";
 constexpr char kShowCaption[] = "Show Quibbet! Agent";
@@ -26,44 +23,6 @@ const char* const kGestures[] = {
     "Blink", "Bounce", "GesturingDownLeft", "GesturingDownLeftReturn", "GesturingRight", "GesturingRightReturn",
     "GesturingUpLeft", "GesturingUpLeftReturn", "Idle", "MovingDown", "MovingDownReturn", "MovingLeft",
     "MovingLeftReturn", "MovingRight", "MovingRightReturn", "MovingUp", "MovingUpReturn", "Speaking", "WavingLeft",
-};
-
-// One request of a spoken sequence, issued without waiting for the one before.
-struct Step {
-    enum Kind { kMoveTo, kSpeak, kPlay } kind;
-    const char* text;  // speech, or an animation's name
-    std::int16_t x = 0, y = 0;
-    const char* sound = nullptr;  // below the program folder
-};
-
-const Step kSearchPageTour[] = {
-    {Step::kMoveTo, nullptr, 109, 239},
-    {Step::kSpeak, "This is the Quibbet search page."},
-    {Step::kSpeak, "To locate a site or specific information,"},
-    {Step::kSpeak, "type words that describe what you're searching for in this field."},
-    {Step::kPlay, "GesturingRight"},
-    {Step::kMoveTo, nullptr, 458, 281},
-    {Step::kSpeak, "When you're ready to search, click the search button here."},
-    {Step::kPlay, "GesturingRight"},
-    {Step::kMoveTo, nullptr, 197, 384},
-    {Step::kSpeak, "If you want to search for a general subject like those listed here,"},
-    {Step::kSpeak, "all you have to do is click one of these links from the Quibbet Directory."},
-    {Step::kMoveTo, nullptr, 523, 287},
-    {Step::kSpeak, "If you want more help with searching, just click the 'Search Tips' link."},
-    {Step::kSpeak, "Right-click me for additional help topics."},
-    {Step::kPlay, "GesturingRight"},
-};
-
-const Step kIntroduction[] = {
-    // \x92 is the right single quotation mark in the ANSI code page the control takes.
-    {Step::kSpeak, "Hello, I\x92m here to help you learn how to browse the Web with Microsoft Internet Explorer.", 0,
-     0, "\\WAV\\c01_1.wav"},
-    {Step::kPlay, "Blink"},
-    {Step::kSpeak, "I'll be standing by to help you with any questions you have.", 0, 0, "\\WAV\\c01_2.wav"},
-    {Step::kPlay, "Blink"},
-    {Step::kSpeak, "Click me with your right mouse button to see a list of help topics.", 0, 0, "\\WAV\\c02_1.wav"},
-    {Step::kPlay, "Blink"},
-    {Step::kSpeak, "You can also right-click me to make me go away.", 0, 0, "\\WAV\\c02_2.wav"},
 };
 
 // The command-file reader's beep and boxes while the window lives: the user
@@ -86,15 +45,6 @@ private:
     const Window& window_;
     AgentOutside& outside_;
 };
-
-void Perform(agentctl::AgentCharacter& character, const Step& step, const std::string& programFolder)
-{
-    switch (step.kind) {
-    case Step::kMoveTo: character.MoveTo(step.x, step.y); break;
-    case Step::kSpeak: character.Speak(step.text, step.sound ? programFolder + step.sound : std::string()); break;
-    case Step::kPlay: character.Play(step.text); break;
-    }
-}
 
 }  // namespace
 
@@ -244,7 +194,7 @@ void Form1::InitZiggle()
 {
     const std::string file = programFolder_ + "\\Ziggle.acs";
     std::string error;
-    agentctl::AgentCharacter* loaded = Agent1->Load("Ziggle", file, &error) ? Agent1->Item("Ziggle") : nullptr;
+    agentctl::LoadedCharacter* loaded = Agent1->Load("Ziggle", file, &error) ? Agent1->Item("Ziggle") : nullptr;
     if (!loaded) {
         // The agent stays in the tray without a character, so that the user can still end it.
         world_.ShowMessage(MessageOwner(), error.empty() ? "The character file " + file + " cannot be loaded." : error,
@@ -289,11 +239,11 @@ void Form1::Form_Resize(WPARAM sizeType)
 
 // ---- Fixed moves -----------------------------------------------------------
 
-bool Form1::Command1_Click() { return AgentCharacter->MoveTo(331, -14); }
-bool Form1::Command2_Click() { return AgentCharacter->MoveTo(-28, 223); }
-bool Form1::Command3_Click() { return AgentCharacter->MoveTo(701, 229); }
-bool Form1::Command4_Click() { return AgentCharacter->MoveTo(359, 473); }
-bool Form1::Command5_Click() { return AgentCharacter->MoveTo(345, 241); }
+bool Form1::Command1_Click() { return MoveToPlace(*AgentCharacter, Place::kUp); }
+bool Form1::Command2_Click() { return MoveToPlace(*AgentCharacter, Place::kLeft); }
+bool Form1::Command3_Click() { return MoveToPlace(*AgentCharacter, Place::kRight); }
+bool Form1::Command4_Click() { return MoveToPlace(*AgentCharacter, Place::kDown); }
+bool Form1::Command5_Click() { return MoveToPlace(*AgentCharacter, Place::kCenter); }
 
 // ---- Tray icon and exit ----------------------------------------------------
 
@@ -344,49 +294,20 @@ void Form1::Form_Unload(int&)
     world_.EndProgram();
 }
 
-// ---- Command dispatch ------------------------------------------------------
+// ---- Command dispatch and character events -----------------------------------
 
-void Form1::Agent1_Command(const agentctl::UserInput& userInput)
+void Form1::Agent1_Command(const agentctl::UserInput& userInput) { AnswerCommand(userInput, *AgentCharacter, *this); }
+
+void Form1::BrowseTo(const std::string& address) { agent::BrowseTo(world_, address); }
+
+void Form1::ShowWebAddressDialog()
 {
-    const std::string& name = userInput.Name;
-    if (name == "Thanks") {
-        AgentCharacter->Speak("You're welcome! | Don't mention it. | No, thank you! | It's my pleasure. | No problem!");
-    } else if (name == "TutIndex") {
-        AgentCharacter->Speak("I'll take you to the table of contents now.");
-    } else if (name == "NavQuibbetHome") {
-        AgentCharacter->Speak("I'll take you to Quibbet Online right now!");
-        BrowseTo(world_, kServiceHomeURL);
-    } else if (name == "TutBF") {
-        // Recognised, and given neither speech nor action.
-    } else if (name == "NavQuibbetSearch" || name == "TutSearch") {
-        AgentCharacter->Speak("I'm launching the Quibbet search page now...");
-        BrowseTo(world_, std::string(kServiceHomeURL) + kSearchPath);
-        SearchPageTour();
-    } else if (name == "GoSite") {
-        if (!LoadedForm2())
-            form2_ = std::make_unique<Form2>(world_);
-        form2_->Show();
-        AgentCharacter->Speak("Type a URL for a site you want to visit, then press 'Go There'.");
-    } else if (name == "GoLeft") {
-        Command2_Click();
-    } else if (name == "GoRight") {
-        Command3_Click();
-    } else if (name == "GoDown") {
-        Command4_Click();
-    } else if (name == "GoUp") {
-        Command1_Click();
-    } else {
-        SetWindowTextA(Text1, userInput.Voice.c_str());
-    }
+    if (!LoadedForm2())
+        form2_ = std::make_unique<Form2>(world_);
+    form2_->Show();
 }
 
-void Form1::SearchPageTour()
-{
-    for (const Step& step : kSearchPageTour)
-        Perform(*AgentCharacter, step, programFolder_);
-}
-
-// ---- Character events ------------------------------------------------------
+void Form1::SetText1(const std::string& text) { SetWindowTextA(Text1, text.c_str()); }
 
 void Form1::Agent1_ActivateInput(const std::string&) { AgentCharacter->Play("Idle"); }
 
@@ -397,8 +318,7 @@ void Form1::Agent1_Click(const std::string&, std::int16_t, std::int16_t, std::in
 
 void Form1::Agent1_DblClick(const std::string&, std::int16_t, std::int16_t, std::int16_t, std::int16_t)
 {
-    for (const Step& step : kIntroduction)
-        Perform(*AgentCharacter, step, programFolder_);
+    SpeakIntroduction(*AgentCharacter, programFolder_);
 }
 
 void Form1::Agent1_Move(const std::string&, std::int16_t x, std::int16_t y, std::int16_t)
@@ -519,3 +439,5 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Default(msg, wParam, lParam);
 }
+
+}  // namespace agent

@@ -1,15 +1,18 @@
 #pragma once
 // The agent window: start-up object, tray icon owner and control panel. It
-// loads the character, fills its command set from Com.txt, answers the
-// character's events and brings the user back from the tray.
+// loads the character, fills its command set from Com.txt, hands the
+// character's events to their replies and brings the user back from the tray.
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include "AgentSpeech.h"
 #include "Form2.h"
 #include "agentctl/agent.h"
 #include "outside.h"
 #include "window.h"
+
+namespace agent {
 
 // The shell reports the tray icon's mouse messages with this message of the
 // program's own, so that real mouse moves over the window stay mouse moves.
@@ -18,7 +21,7 @@ UINT const WMAPP_NOTIFYCALLBACK = WM_APP + 1;
 // Makes the character control, raising its events into the window.
 using AgentFactory = std::function<std::unique_ptr<agentctl::Agent>(agentctl::AgentEvents&)>;
 
-class Form1 : public Window, public agentctl::AgentEvents {
+class Form1 : public Window, public agentctl::AgentEvents, private Panel {
 public:
     Form1(AgentFactory makeAgent, AgentWorld& world, std::string programFolder);
     ~Form1() override;
@@ -53,7 +56,7 @@ public:
     Form2* LoadedForm2() const { return form2_ && form2_->Exists() ? form2_.get() : nullptr; }
 
     // The loaded character; one that does nothing when none could be loaded.
-    agentctl::AgentCharacter* AgentCharacter;
+    agentctl::LoadedCharacter* AgentCharacter;
     // The tray icon's record, as added and as removed.
     NOTIFYICONDATAA TrayIconData{};
 
@@ -63,7 +66,7 @@ public:
 
 private:
     // Refuses every request, so that the window works without a character.
-    class NoCharacter : public agentctl::AgentCharacter, agentctl::Commands {
+    class NoCharacter : public agentctl::LoadedCharacter, agentctl::Commands {
     public:
         agentctl::Commands& GetCommands() override { return *this; }
         bool Show() override { return false; }
@@ -121,7 +124,9 @@ private:
     void SetDefaultButton(int id);
 
     void Agent1_Command(const agentctl::UserInput& userInput);
-    void SearchPageTour();
+    void BrowseTo(const std::string& address) override;
+    void ShowWebAddressDialog() override;
+    void SetText1(const std::string& text) override;
     void Agent1_ActivateInput(const std::string& characterId);
     void Agent1_Click(const std::string& characterId, std::int16_t button, std::int16_t shift, std::int16_t x,
                       std::int16_t y);
@@ -141,3 +146,5 @@ private:
     // The shell's word to every window that it has started afresh.
     UINT const taskbarCreated_ = RegisterWindowMessageA("TaskbarCreated");
 };
+
+}  // namespace agent

@@ -3,6 +3,8 @@
 #include "forms.h"
 #include "resource.h"
 
+namespace agent {
+
 Form2::Form2(AgentWorld& world) : world_(world) {}
 
 bool Form2::Load()
@@ -92,3 +94,5 @@ LRESULT Form2::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Default(msg, wParam, lParam);
 }
+
+}  // namespace agent

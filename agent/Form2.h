@@ -5,6 +5,8 @@
 #include "outside.h"
 #include "window.h"
 
+namespace agent {
+
 class Form2 : public Window {
 public:
     explicit Form2(AgentWorld& world);
@@ -29,3 +31,5 @@ private:
     bool loaded_ = false;
     HWND tooltips_ = nullptr;
 };
+
+}  // namespace agent

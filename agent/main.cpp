@@ -10,8 +10,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
-    WindowsOutside world;
-    Form1 form(agentctl::CreateAgent, world, ProgramFolder());
+    agent::WindowsOutside world;
+    agent::Form1 form(agentctl::CreateAgent, world, ProgramFolder());
     if (!form.Load())
         return 1;
     // Ended from the tray menu while start-up was still running.

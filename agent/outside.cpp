@@ -1,6 +1,8 @@
 #include "outside.h"
 #include "shellopen.h"
 
+namespace agent {
+
 int WindowsOutside::ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style)
 {
     return MessageBoxA(owner, text.c_str(), title.c_str(), style);
@@ -39,3 +41,5 @@ void WindowsOutside::EndProgram()
 {
     PostQuitMessage(0);
 }
+
+}  // namespace agent

@@ -6,6 +6,8 @@
 #include <shellapi.h>
 #include <string>
 
+namespace agent {
+
 // The title of a message box that has none of its own.
 inline constexpr char kProgramTitle[] = "QuibbetHelp1";
 
@@ -44,3 +46,5 @@ public:
     UINT TrackPopup(HMENU menu, POINT at, HWND owner) override;
     void EndProgram() override;
 };
+
+}  // namespace agent

@@ -1,6 +1,8 @@
 #include "twipstext.h"
 #include <cstdio>
 
+namespace agent {
+
 namespace {
 std::string TwipsPerPixel(int pixelsPerInch)
 {
@@ -17,3 +19,5 @@ std::string TwipsPerPixelText(int pixelsPerInchX, int pixelsPerInchY)
     return "Screen.TwipsPerPixelX:" + TwipsPerPixel(pixelsPerInchX) + " Screen.TwipsPerPixelY:" +
            TwipsPerPixel(pixelsPerInchY);
 }
+
+}  // namespace agent

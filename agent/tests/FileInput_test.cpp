@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+namespace agent {
 namespace {
 namespace fs = std::filesystem;
 using comfile::Record;
@@ -245,3 +246,4 @@ TEST_F(FileInputTest, AFileOfExactlyTheLimitIsReadAndOneByteMoreIsRefused)
     }
 }
 }  // namespace
+}  // namespace agent

@@ -1,34 +1,7 @@
 #include "agent_fixture.h"
 #include <commctrl.h>
 
-bool RecordingCharacter::Request(const std::string& line, const std::string& kind)
-{
-    log_.push_back(line);
-    return !refused.count(kind.empty() ? line : kind);
-}
-
-bool RecordingCharacter::MoveTo(std::int16_t x, std::int16_t y)
-{
-    return Request("MoveTo " + std::to_string(x) + " " + std::to_string(y), "MoveTo");
-}
-
-bool RecordingCharacter::Speak(const std::string& text, const std::string& soundFile)
-{
-    return Request("Speak " + text + (soundFile.empty() ? "" : " + " + soundFile), "Speak");
-}
-
-bool RecordingCharacter::Play(const std::string& animation)
-{
-    log_.push_back("Play " + animation);
-    return animations.count(animation) > 0;
-}
-
-bool RecordingCharacter::Add(const std::string& name, const std::string& caption, const std::string& voice,
-                             const std::string& enabled, const std::string& visible)
-{
-    log_.push_back("Add " + name + "|" + caption + "|" + voice + "|" + enabled + "|" + visible);
-    return true;
-}
+namespace agent {
 
 bool RecordingAgent::Load(const std::string& id, const std::string& file, std::string* error)
 {
@@ -39,7 +12,7 @@ bool RecordingAgent::Load(const std::string& id, const std::string& file, std::s
     return loaded_;
 }
 
-agentctl::AgentCharacter* RecordingAgent::Item(const std::string& id)
+agentctl::LoadedCharacter* RecordingAgent::Item(const std::string& id)
 {
     return loaded_ && id == "Ziggle" ? &character : nullptr;
 }
@@ -170,3 +143,5 @@ void AgentTest::Mouse(HWND window, POINT client, std::initializer_list<UINT> mes
         PostMessageA(target, msg, msg == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(at.x, at.y));
     Pump();
 }
+
+}  // namespace agent

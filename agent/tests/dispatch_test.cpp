@@ -1,6 +1,7 @@
 #include "agent_fixture.h"
 #include "resource.h"
 
+namespace agent {
 namespace {
 const char kThanks[] = "You're welcome! | Don't mention it. | No, thank you! | It's my pleasure. | No problem!";
 const char kSearchPage[] =
@@ -208,3 +209,4 @@ TEST_F(WebAddressTest, TheLabelIsDrawnBeneathTheFieldThatItTouches)
     EXPECT_EQ(under, beside) << "the field's top edge, under the label and beside it";
 }
 }  // namespace
+}  // namespace agent

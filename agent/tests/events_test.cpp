@@ -1,5 +1,6 @@
 #include "agent_fixture.h"
 
+namespace agent {
 namespace {
 
 TEST_F(AgentTest, ActivationPlaysIdleAndAClickStopsTheCharacter)
@@ -50,3 +51,4 @@ TEST_F(AgentTest, MovesAreWrittenIntoTheXAndYFields)
     }
 }
 }  // namespace
+}  // namespace agent

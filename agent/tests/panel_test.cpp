@@ -1,6 +1,7 @@
 #include "agent_fixture.h"
 #include "resource.h"
 
+namespace agent {
 namespace {
 
 TEST_F(AgentTest, MoveToHereConvertsEachFieldOrBeepsWithoutAMove)
@@ -247,3 +248,4 @@ TEST_F(AgentTest, TheTwipsBoxIsModalToTheWindowItCameFrom)
     EXPECT_EQ(world.messageOwners, std::vector<HWND>{f.hwnd()});
 }
 }  // namespace
+}  // namespace agent

@@ -3,6 +3,7 @@
 #include "forms.h"
 #include "resource.h"
 
+namespace agent {
 namespace {
 TEST_F(AgentTest, StartUpAddsTheIconThenLoadsFillsShowsWalksAndGreetsInThatOrder)
 {
@@ -246,3 +247,4 @@ TEST(ControlLayout, LabelsLieBelowTheWindowedControlsAndFramesBelowWhatTheyHold)
     EXPECT_EQ(GetNextDlgTabItem(parent.get(), field, FALSE), button);
 }
 }  // namespace
+}  // namespace agent

@@ -1,6 +1,7 @@
 #include "agent_fixture.h"
 #include "resource.h"
 
+namespace agent {
 namespace {
 
 TEST_F(AgentTest, TrayCodesRestoreOpenTheMenuOrDoNothing)
@@ -103,3 +104,4 @@ TEST_F(AgentTest, TheIconIsAddedAgainWithTheSameRecordWhenTheShellStartsAfresh)
     EXPECT_EQ(world.records[1], world.records[0]);
 }
 }  // namespace
+}  // namespace agent

@@ -1,6 +1,7 @@
 #include "twipstext.h"
 #include <gtest/gtest.h>
 
+namespace agent {
 namespace {
 struct Case {
     int dpiX, dpiY;
@@ -20,3 +21,4 @@ TEST(TwipsPerPixelText, WholeValuesHaveNoDecimalsAndOthersAsFewAsNeeded)
         EXPECT_EQ(TwipsPerPixelText(c.dpiX, c.dpiY), c.text) << c.dpiX << " x " << c.dpiY;
 }
 }  // namespace
+}  // namespace agent

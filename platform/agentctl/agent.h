@@ -47,9 +47,9 @@ public:
 // One loaded character (the file's model, agentctl::Character, is what it
 // was loaded from). Each request returns at once: true when it was
 // queued, false when it was refused (an animation the character lacks).
-class AgentCharacter {
+class LoadedCharacter {
 public:
-    virtual ~AgentCharacter() = default;
+    virtual ~LoadedCharacter() = default;
     virtual Commands& GetCommands() = 0;
     virtual bool Show() = 0;
     virtual bool Hide() = 0;
@@ -70,7 +70,7 @@ public:
     // returns. On failure `error` says what is wrong, naming the file.
     virtual bool Load(const std::string& id, const std::string& file, std::string* error) = 0;
     // The loaded character, or nullptr.
-    virtual AgentCharacter* Item(const std::string& id) = 0;
+    virtual LoadedCharacter* Item(const std::string& id) = 0;
 };
 
 // The real control, raising its events into `events` (which must outlive it).

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     start = Now();
     agent->Load("Again", argv[1], &error);
     double againMs = (Now() - start) * 1000;
-    agentctl::AgentCharacter& c = *agent->Item("Ziggle");
+    agentctl::LoadedCharacter& c = *agent->Item("Ziggle");
     c.Show();
     Pump(3);  // past the showing, into rest
 

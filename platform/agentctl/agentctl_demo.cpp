@@ -43,7 +43,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
         MessageBoxA(nullptr, error.c_str(), "agentctl_demo", MB_ICONEXCLAMATION);
         return 1;
     }
-    agentctl::AgentCharacter& c = *agent->Item("Ziggle");
+    agentctl::LoadedCharacter& c = *agent->Item("Ziggle");
     agentctl::Commands& commands = c.GetCommands();
     commands.SetCaption("Quibbet! Internet Agent");
     commands.Add("NavQuibbetHome", "Quibbet Home Page", "home", "True", "True");

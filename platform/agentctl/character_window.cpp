@@ -21,33 +21,11 @@ std::int16_t Short(int value) { return static_cast<std::int16_t>(std::clamp(valu
 CharacterWindow::CharacterWindow(std::string id, Character model, AgentEvents& events, const Services& services,
                                  int x, int y)
     : id_(std::move(id)), model_(std::move(model)), events_(events), clock_(*services.clock),
-      performer_(model_, *this, *services.sound, *services.speech, services.seed, x, y), x_(x), y_(y)
+      performer_(model_, *this, *services.sound, *services.speech, services.seed, x, y),
+      figure_(FigureBounds(model_)), x_(x), y_(y)
 {
     premultiplied_.reserve(model_.images.size());
-    const Animation* rest = model_.Find("RestPose");
-    std::size_t restImage = rest && !rest->frames.empty() ? rest->frames.front().image : 0;
-    figure_ = {model_.width, model_.height, 0, 0};
-    for (const Image& image : model_.images) {
-        bool isRest = premultiplied_.size() == restImage;
-        std::vector<std::uint32_t> pixels(image.rgba.size() / 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            const std::uint8_t* p = &image.rgba[i * 4];
-            std::uint32_t a = p[3];
-            if (a && isRest) {
-                LONG px = static_cast<LONG>(i % model_.width), py = static_cast<LONG>(i / model_.width);
-                figure_ = {std::min(figure_.left, px), std::min(figure_.top, py), std::max(figure_.right, px + 1),
-                           std::max(figure_.bottom, py + 1)};
-            }
-            if (a == 0) continue;  // most of a frame is clear or solid
-            if (a == 255) {
-                pixels[i] = 0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
-                continue;
-            }
-            auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            pixels[i] = a << 24 | times(p[0]) << 16 | times(p[1]) << 8 | times(p[2]);
-        }
-        premultiplied_.push_back(std::move(pixels));
-    }
+    for (const Image& image : model_.images) premultiplied_.push_back(Premultiply(image));
 }
 
 bool CharacterWindow::Create(HWND owner)
@@ -127,7 +105,6 @@ void CharacterWindow::Redraw()
 RECT CharacterWindow::Figure() const
 {
     // The balloon points at the character itself, not at the clear margin of its frame.
-    if (figure_.right <= figure_.left) return {x_, y_, x_ + model_.width, y_ + model_.height};
     return {x_ + figure_.left, y_ + figure_.top, x_ + figure_.right, y_ + figure_.bottom};
 }
 

@@ -13,6 +13,7 @@
 #include "balloon_window.h"
 #include "character.h"
 #include "commands.h"
+#include "frames.h"
 #include "gdi.h"
 #include "performer.h"
 #include "services.h"
@@ -35,7 +36,7 @@ using Menu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 // Ids of the popup menu's items.
 inline constexpr UINT kHideItem = 1, kFirstCommandItem = 100;
 
-class CharacterWindow final : public Window, public AgentCharacter, private Stage {
+class CharacterWindow final : public Window, public LoadedCharacter, private Stage {
 public:
     // `model` must pass CheckCharacter; the frame stands hidden at x, y.
     CharacterWindow(std::string id, Character model, AgentEvents& events, const Services& services, int x, int y);
@@ -103,7 +104,7 @@ private:
     Bitmap frameBitmap_;
     std::uint32_t* frameBits_ = nullptr;
     std::size_t image_ = 0;
-    RECT figure_{};  // within the frame, where the rest pose is not clear
+    Box figure_;  // within the frame
     int x_, y_;
 
     bool inputActive_ = false;

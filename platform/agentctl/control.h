@@ -24,7 +24,7 @@ public:
     Control(AgentEvents& events, const Services& services, Recognizer* recognizer = nullptr);
 
     bool Load(const std::string& id, const std::string& file, std::string* error) override;
-    AgentCharacter* Item(const std::string& id) override { return Find(id); }
+    LoadedCharacter* Item(const std::string& id) override { return Find(id); }
 
     // A character already in memory, as Load takes it from a file.
     bool Adopt(const std::string& id, Character model, std::string* error);

@@ -3,50 +3,29 @@
 
 namespace agent {
 namespace {
-const char kThanks[] = "You're welcome! | Don't mention it. | No, thank you! | It's my pleasure. | No problem!";
 const char kSearchPage[] =
     "http://www.quibbet.com/search/directory/results/1,61,brandone-0,00.html?keyword=&category=0-0-WW";
 
-struct Case {
-    const char* name;
-    Log requests;
-    bool voiceIntoText1;
-};
-
-TEST_F(AgentTest, EachNameIsAnsweredAsTheTableSaysAndAnyOtherPutsItsVoiceIntoText1)
+// The replies themselves are tested natively; here, that the window hands
+// them its character, the browser owned by the desktop window, and its Text1.
+TEST_F(AgentTest, ChosenCommandsReachTheCharacterTheBrowserAndText1)
 {
-    const Case cases[] = {
-        {"Thanks", {std::string("Speak ") + kThanks}, false},
-        {"TutIndex", {"Speak I'll take you to the table of contents now."}, false},
-        {"NavQuibbetHome", {"Speak I'll take you to Quibbet Online right now!", "Open http://www.quibbet.com"}, false},
-        {"TutBF", {}, false},
-        {"GoLeft", {"MoveTo -28 223"}, false},
-        {"GoRight", {"MoveTo 701 229"}, false},
-        {"GoDown", {"MoveTo 359 473"}, false},
-        {"GoUp", {"MoveTo 331 -14"}, false},
-        {"thanks", {}, true},
-        {"THANKS", {}, true},
-        {"Thanks ", {}, true},
-        {" Thanks", {}, true},
-        {"GoSite2", {}, true},
-        {"", {}, true},
-    };
     Form1& f = StartAgent();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("name \"") + c.name + "\"");
-        SetWindowTextA(f.Text1, "before");
-        size_t mark = Mark();
-        agent->events.Command({c.name, "the voice text"});
-        EXPECT_EQ(Since(mark), c.requests);
-        EXPECT_EQ(WindowText(f.Text1), c.voiceIntoText1 ? "the voice text" : "before");
-    }
-    for (HWND owner : world.openOwners)
-        EXPECT_EQ(owner, GetDesktopWindow());
-
+    SetWindowTextA(f.Text1, "before");
     size_t mark = Mark();
-    agent->events.Command({"Thanks", "thanks"});
-    ASSERT_EQ(Since(mark).size(), 1u);
-    EXPECT_EQ(Since(mark)[0].size(), std::string("Speak ").size() + 86) << "one text of 86 characters";
+    agent->events.Command({"NavQuibbetHome", "home"});
+    agent->events.Command({"GoLeft", "left"});
+    agent->events.Command({"TutSearch", "search"});
+    Log got = Since(mark);
+    ASSERT_EQ(got.size(), 2u + 1u + 17u) << "the search page's speech, page and tour of fifteen";
+    EXPECT_EQ(Log(got.begin(), got.begin() + 5),
+              (Log{"Speak I'll take you to Quibbet Online right now!", "Open http://www.quibbet.com", "MoveTo -28 223",
+                   "Speak I'm launching the Quibbet search page now...", std::string("Open ") + kSearchPage}));
+    EXPECT_EQ(world.openOwners, (std::vector<HWND>{GetDesktopWindow(), GetDesktopWindow()}));
+    EXPECT_EQ(WindowText(f.Text1), "before");
+
+    agent->events.Command({"thanks", "the voice text"});
+    EXPECT_EQ(WindowText(f.Text1), "the voice text");
 }
 
 TEST_F(AgentTest, UnmatchedCommandWithAnEmptyVoiceEmptiesText1)
@@ -54,43 +33,6 @@ TEST_F(AgentTest, UnmatchedCommandWithAnEmptyVoiceEmptiesText1)
     Form1& f = StartAgent();
     agent->events.Command({"Unknown", ""});
     EXPECT_EQ(WindowText(f.Text1), "");
-}
-
-TEST_F(AgentTest, SearchCommandsSpeakOpenTheSearchPageThenGiveTheTour)
-{
-    const Log tour = {
-        "MoveTo 109 239",
-        "Speak This is the Quibbet search page.",
-        "Speak To locate a site or specific information,",
-        "Speak type words that describe what you're searching for in this field.",
-        "Play GesturingRight",
-        "MoveTo 458 281",
-        "Speak When you're ready to search, click the search button here.",
-        "Play GesturingRight",
-        "MoveTo 197 384",
-        "Speak If you want to search for a general subject like those listed here,",
-        "Speak all you have to do is click one of these links from the Quibbet Directory.",
-        "MoveTo 523 287",
-        "Speak If you want more help with searching, just click the 'Search Tips' link.",
-        "Speak Right-click me for additional help topics.",
-        "Play GesturingRight",
-    };
-    Log expected = {"Speak I'm launching the Quibbet search page now...", std::string("Open ") + kSearchPage};
-    expected.insert(expected.end(), tour.begin(), tour.end());
-
-    Form1& f = StartAgent();
-    SetWindowTextA(f.Text1, "kept");
-    for (const char* name : {"NavQuibbetSearch", "TutSearch"}) {
-        SCOPED_TRACE(name);
-        size_t mark = Mark();
-        agent->events.Command({name, "voice"});
-        EXPECT_EQ(Since(mark), expected);
-        ASSERT_GE(Since(mark).size(), 2u);
-        EXPECT_EQ(Since(mark)[1].size(), std::string("Open http://www.quibbet.com").size() + 74)
-            << "the home page, then 74 characters of path and query";
-        EXPECT_EQ(world.openOwners.back(), GetDesktopWindow());
-    }
-    EXPECT_EQ(WindowText(f.Text1), "kept");
 }
 
 // ---- The web-address dialog --------------------------------------------------

@@ -13,27 +13,23 @@ TEST_F(AgentTest, ActivationPlaysIdleAndAClickStopsTheCharacter)
     EXPECT_EQ(Since(mark), (Log{"Play Idle", "Stop", "Stop"}));
 }
 
-TEST_F(AgentTest, DoubleClickQueuesTheIntroductionWithItsRecordedSound)
+// The sentences themselves are tested natively; here, that their sounds are
+// those of the program folder.
+TEST_F(AgentTest, DoubleClickQueuesTheIntroductionWithItsRecordedSoundFromTheProgramFolder)
 {
     StartAgent();
     size_t mark = Mark();
     agent->events.DblClick("Ziggle", agentctl::kLeftButton, 0, 10, 20);
-    const std::string wav = folder + "\\WAV\\";
-    EXPECT_EQ(Since(mark),
-              (Log{
-                  "Speak Hello, I\x92m here to help you learn how to browse the Web with Microsoft Internet Explorer. + " +
-                      wav + "c01_1.wav",
-                  "Play Blink",
-                  "Speak I'll be standing by to help you with any questions you have. + " + wav + "c01_2.wav",
-                  "Play Blink",
-                  "Speak Click me with your right mouse button to see a list of help topics. + " + wav + "c02_1.wav",
-                  "Play Blink",
-                  "Speak You can also right-click me to make me go away. + " + wav + "c02_2.wav",
-              }));
-    // The quotation mark reaches the control as the one ANSI byte, not as UTF-8.
-    const std::string& first = log[mark];
-    EXPECT_NE(first.find("I\x92m"), std::string::npos);
-    EXPECT_EQ(first.find("\xE2\x80\x99"), std::string::npos);
+    Log got = Since(mark);
+    ASSERT_EQ(got.size(), 7u) << "four sentences, a blink between each two";
+    const std::string wav = " + " + folder + "\\WAV\\";
+    const char* const sounds[] = {"c01_1.wav", "c01_2.wav", "c02_1.wav", "c02_2.wav"};
+    for (int i = 0; i < 4; ++i) {
+        const std::string& line = got[2 * i];
+        const std::string tail = wav + sounds[i];
+        ASSERT_GE(line.size(), tail.size()) << line;
+        EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+    }
 }
 
 TEST_F(AgentTest, MovesAreWrittenIntoTheXAndYFields)

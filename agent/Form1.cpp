@@ -294,7 +294,7 @@ void Form1::Form_Unload(int&)
     world_.EndProgram();
 }
 
-// ---- Command dispatch and character events -----------------------------------
+// ---- Command dispatch and character events ---------------------------------
 
 void Form1::Agent1_Command(const agentctl::UserInput& userInput) { AnswerCommand(userInput, *AgentCharacter, *this); }
 

@@ -124,9 +124,11 @@ private:
     void SetDefaultButton(int id);
 
     void Agent1_Command(const agentctl::UserInput& userInput);
+    // What the replies to commands ask of the window.
     void BrowseTo(const std::string& address) override;
     void ShowWebAddressDialog() override;
     void SetText1(const std::string& text) override;
+
     void Agent1_ActivateInput(const std::string& characterId);
     void Agent1_Click(const std::string& characterId, std::int16_t button, std::int16_t shift, std::int16_t x,
                       std::int16_t y);

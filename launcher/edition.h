@@ -5,6 +5,8 @@
 #include <cstdint>
 #include "twips.h"
 
+namespace launcher {
+
 struct Rgb {
     std::uint8_t r, g, b;
 };
@@ -74,3 +76,4 @@ extern const Edition kQuibbetCD;
 
 // The edition this program was built as.
 const Edition& BuiltEdition();
+}

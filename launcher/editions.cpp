@@ -1,5 +1,7 @@
 #include "edition.h"
 
+namespace launcher {
+
 // The three rows name every field in the order edition.h declares them, so
 // that they can be read side by side and a field can't slip into its
 // neighbour's place.
@@ -145,3 +147,4 @@ const Edition kQuibbetCD = {
     .quitOpensPartnerPage = true,
     .hasAbout = false,
 };
+}

@@ -4,6 +4,8 @@
 #include "resource.h"
 #include "settings.h"
 
+namespace launcher {
+
 namespace {
 constexpr UINT_PTR kTimer1 = 1;
 
@@ -415,4 +417,5 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     }
     return Default(msg, wParam, lParam);
+}
 }

@@ -12,6 +12,8 @@
 #include "window.h"
 #include "world.h"
 
+namespace launcher {
+
 class Form1 : public Window {
 public:
     Form1(const Edition& edition, LauncherWorld& world);
@@ -104,3 +106,4 @@ private:
     bool timer1Enabled_ = false;
     unsigned timer1Interval_ = 0;
 };
+}

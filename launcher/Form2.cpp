@@ -3,6 +3,8 @@
 #include "forms.h"
 #include "resource.h"
 
+namespace launcher {
+
 namespace {
 // Esc and Enter reach a window through the dialog manager as these two ids.
 constexpr int kCommand1 = IDCANCEL, kDownload = IDOK;
@@ -208,4 +210,5 @@ LRESULT Form2::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return Default(msg, wParam, lParam);
+}
 }

@@ -6,6 +6,8 @@
 #include "window.h"
 #include "world.h"
 
+namespace launcher {
+
 class Form2 : public Window {
 public:
     Form2(const Edition& edition, LauncherWorld& world);
@@ -39,3 +41,4 @@ private:
     Bitmap logo_;
     HWND owner_ = nullptr;
 };
+}

@@ -5,6 +5,8 @@
 #include "resource.h"
 #include "settings.h"
 
+namespace launcher {
+
 namespace {
 // The window has no default button, so Enter in a text box starts a new line.
 constexpr DWORD kTextBoxStyle = WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
@@ -191,4 +193,5 @@ LRESULT Form3::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
     return Default(msg, wParam, lParam);
+}
 }

@@ -8,6 +8,8 @@
 #include "window.h"
 #include "world.h"
 
+namespace launcher {
+
 class Form3 : public Window {
 public:
     Form3(const Edition& edition, LauncherWorld& world);
@@ -46,3 +48,4 @@ private:
     bool shownBefore_ = false;
     HWND tooltips_ = nullptr;
 };
+}

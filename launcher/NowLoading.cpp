@@ -1,6 +1,8 @@
 #include "NowLoading.h"
 #include "forms.h"
 
+namespace launcher {
+
 bool NowLoading::Load()
 {
     // A sizing border and a caption, but no control box.
@@ -53,4 +55,5 @@ LRESULT NowLoading::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return Default(msg, wParam, lParam);
+}
 }

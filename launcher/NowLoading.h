@@ -3,6 +3,8 @@
 #include "edition.h"
 #include "window.h"
 
+namespace launcher {
+
 class NowLoading : public Window {
 public:
     explicit NowLoading(const Edition& edition) : edition_(edition) {}
@@ -22,3 +24,4 @@ private:
 
     const Edition& edition_;
 };
+}

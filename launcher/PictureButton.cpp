@@ -2,6 +2,8 @@
 #include <commctrl.h>
 #include "forms.h"
 
+namespace launcher {
+
 namespace {
 constexpr COLORREF kTransparent = RGB(255, 255, 128);
 
@@ -141,4 +143,5 @@ LRESULT PictureBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return Default(msg, wParam, lParam);
+}
 }

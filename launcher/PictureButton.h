@@ -6,6 +6,8 @@
 #include "gdi.h"
 #include "window.h"
 
+namespace launcher {
+
 class PictureButton {
 public:
     bool Create(HWND parent, int id, const PictureButtonDesign& design, int pictureId, int pressedPictureId);
@@ -48,3 +50,4 @@ private:
 HBITMAP LoadPicture(int id);
 // Draws a bitmap at x, y (its own size) or stretched into the rectangle.
 void DrawPicture(HDC dc, HBITMAP picture, const RECT& place, bool stretch);
+}

@@ -1,5 +1,7 @@
 #include "edition.h"
 
+namespace launcher {
+
 // Compiled into each program with the edition it is built as.
 const Edition& BuiltEdition()
 {
@@ -10,4 +12,5 @@ const Edition& BuiltEdition()
 #else
     return kQuibbet;
 #endif
+}
 }

@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+namespace launcher {
+
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -29,4 +31,5 @@ std::string KitProgramCommand(const std::string& folder, const std::string& sett
             return Quoted(program) + setting.substr(end);
     }
     return Quoted(folder + setting);
+}
 }

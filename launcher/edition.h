@@ -1,9 +1,12 @@
 #pragma once
 // The three editions of the launcher differ only in what this table holds
-// (and in the pictures, menus and help topics of their resources). Each
-// program is built for one of them; the code reads the table it is given.
+// (and in the pictures, menus and help topics that the block at the top of
+// res/launcher.rc chooses). Each program is built for one of them; the code
+// reads the table it is given.
 #include <cstdint>
 #include "twips.h"
+
+namespace launcher {
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -74,3 +77,4 @@ extern const Edition kQuibbetCD;
 
 // The edition this program was built as.
 const Edition& BuiltEdition();
+}

@@ -9,8 +9,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    RealLauncherWorld world;
-    Form1 form(BuiltEdition(), world);
+    launcher::RealLauncherWorld world;
+    launcher::Form1 form(launcher::BuiltEdition(), world);
     if (!form.Load())
         return 1;
     form.Show();

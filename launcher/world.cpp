@@ -2,6 +2,8 @@
 #include "progfolder.h"
 #include "shellopen.h"
 
+namespace launcher {
+
 std::string RealLauncherWorld::ProgramFolder()
 {
     return ::ProgramFolder();
@@ -61,4 +63,5 @@ void RealLauncherWorld::KillTimer(HWND hwnd, UINT_PTR id)
 void RealLauncherWorld::EndProgram()
 {
     PostQuitMessage(0);
+}
 }

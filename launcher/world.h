@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <string>
 
+namespace launcher {
+
 class LauncherWorld {
 public:
     virtual ~LauncherWorld() = default;
@@ -34,3 +36,4 @@ public:
     void KillTimer(HWND hwnd, UINT_PTR id) override;
     void EndProgram() override;
 };
+}

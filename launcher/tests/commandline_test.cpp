@@ -3,6 +3,8 @@
 #include <set>
 #include <vector>
 
+namespace launcher {
+
 namespace {
 struct Case {
     const char* folder;
@@ -45,5 +47,6 @@ TEST(KitProgramCommand, QuotesTheProgramFoundBelowTheFolderAndKeepsItsArguments)
         auto exists = [&files](const std::string& path) { return files.count(path) > 0; };
         EXPECT_EQ(KitProgramCommand(c.folder, c.setting, exists), c.command) << c.folder << " + " << c.setting;
     }
+}
 }
 }

@@ -5,6 +5,8 @@
 #include "launcher_fixture.h"
 #include "resource.h"
 
+namespace launcher {
+
 namespace {
 const char kKit[] = "C:\\Kit";
 
@@ -168,5 +170,6 @@ TEST_F(CommandsTest, TheSplashIgnoresAltF4AndKeepsTheRoadGoing)
     EXPECT_TRUE(IsWindowVisible(splash->hwnd()));
     EXPECT_TRUE(form->Timer1Enabled());
     EXPECT_EQ(form->Timer1Interval(), 10000u);
+}
 }
 }

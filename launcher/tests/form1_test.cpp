@@ -2,6 +2,8 @@
 #include "forms.h"
 #include "resource.h"
 
+namespace launcher {
+
 namespace {
 struct MainWindowExpectations {
     const char* edition;
@@ -210,5 +212,6 @@ TEST_F(MainWindowTest, F1BelongsToTheMainWindowOnly)
     MSG inMain = KeyDown(GetFocus(), VK_F1);
     EXPECT_TRUE(form->PreTranslateMessage(inMain));
     EXPECT_TRUE(IsWindowVisible(help->hwnd()));
+}
 }
 }

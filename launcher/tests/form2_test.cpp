@@ -2,6 +2,8 @@
 #include "forms.h"
 #include "launcher_fixture.h"
 
+namespace launcher {
+
 namespace {
 const char kInstallMessage[] = "If this weren't a demo, I'd be downloading the software right now!";
 
@@ -248,5 +250,6 @@ TEST_F(SoftwareDialogTest, AQuitMessageEndsTheModalShowingAndIsPassedOn)
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 7u);
+}
 }
 }

@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include "gdi.h"
 
+namespace launcher {
+
 namespace {
 struct PartnerTabCase {
     const char* what;
@@ -341,5 +343,6 @@ TEST_F(ShownHelpWindowTest, TheFramesShowTheirTooltipAndTheirBackColour)
     }
     EXPECT_EQ(tip, "This area displays definitions of the topics at left");
     SetCursorPos(0, 0);
+}
 }
 }

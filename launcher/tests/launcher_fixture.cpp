@@ -1,6 +1,8 @@
 #include "launcher_fixture.h"
 #include <commctrl.h>
 
+namespace launcher {
+
 int FakeWorld::ShowMessage(HWND, const std::string& text, const std::string& title, UINT style)
 {
     calls.push_back("message [" + title + "] " + text + " style " + std::to_string(style));
@@ -156,4 +158,5 @@ std::vector<std::string> ListEntries(HWND list)
         entries.emplace_back(text, length > 0 ? length : 0);
     }
     return entries;
+}
 }

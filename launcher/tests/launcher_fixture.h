@@ -13,6 +13,8 @@
 #include "edition.h"
 #include "world.h"
 
+namespace launcher {
+
 struct FakeWorld : LauncherWorld {
     std::string folder;
     std::vector<std::string> calls;  // in the order asked
@@ -83,3 +85,4 @@ private:
 };
 
 std::vector<std::string> ListEntries(HWND list);
+}

@@ -1,6 +1,8 @@
 #include "launcher_fixture.h"
 #include "resource.h"
 
+namespace launcher {
+
 namespace {
 const char kKit[] = "C:\\Kit";
 
@@ -297,5 +299,6 @@ TEST_F(SoftwareRoadTest, OpensTheDialogModallyAndKeepsItUntilItIsClosed)
         SendMessageA(dialog.Command1, BM_CLICK, 0, 0);
     });
     EXPECT_TRUE(fresh);
+}
 }
 }

@@ -1,6 +1,8 @@
 #include "launcher_fixture.h"
 #include "settings.h"
 
+namespace launcher {
+
 namespace {
 struct ReadCase {
     const char* what;
@@ -51,5 +53,6 @@ TEST_F(ReadSettingTest, SeesAChangedFileAtTheNextRead)
     EXPECT_EQ(ReadSetting(kit->path(), "PartnerInfo", "TutPath", "\\Tuts.exe"), "first.exe");
     kit->WriteIni("[PartnerInfo]\r\nTutPath=second.exe\r\n");
     EXPECT_EQ(ReadSetting(kit->path(), "PartnerInfo", "TutPath", "\\Tuts.exe"), "second.exe");
+}
 }
 }

@@ -42,7 +42,7 @@ bool AddRecords(const std::string& text, agentctl::Commands& commands)
 }
 }  // namespace
 
-std::int16_t FileInput(const std::string& path, agentctl::Commands& commands, AgentOutside& outside)
+std::int16_t FileInput(const std::string& path, agentctl::Commands& commands, OutsideWorld& outside)
 {
     ScopedHandle file = OpenToRead(path);
     if (!file) {

@@ -10,7 +10,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
-    WindowsOutside world;
+    RealAgentWorld world;
     Form1 form(agentctl::CreateAgent, world, ProgramFolder());
     if (!form.Load())
         return 1;

@@ -260,9 +260,9 @@ void Form1::AgentLaunch_Click(int)
 void Form1::OpenPartnerPage()
 {
     if (edition_.partnerPageJoined)
-        world_.OpenDocument(world_.ProgramFolder() + PartnerInfoURL_);
+        world_.OpenDocument(nullptr, world_.ProgramFolder() + PartnerInfoURL_);
     else
-        world_.OpenDocument(PartnerInfoURL_);
+        world_.OpenDocument(nullptr, PartnerInfoURL_);
     if (edition_.partnerPageArmsTimer) {
         SetTimer1Enabled(true);
         SetTimer1Interval(8000);
@@ -294,7 +294,7 @@ void Form1::AboutQuibbet_Click(int)
 
 void Form1::HelpWhatsQuibbet_Click(int)
 {
-    world_.OpenDocument(std::string(kServiceHelpSiteURL) + "/main/help/item/0,11,home-6595,00.html#generala");
+    world_.OpenDocument(nullptr, std::string(kServiceHelpSiteURL) + "/main/help/item/0,11,home-6595,00.html#generala");
 }
 
 void Form1::ButtonGetSoft1_Click()

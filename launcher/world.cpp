@@ -1,21 +1,10 @@
 #include "world.h"
 #include "files.h"
 #include "progfolder.h"
-#include "shellopen.h"
 
 std::string RealLauncherWorld::ProgramFolder()
 {
     return ::ProgramFolder();
-}
-
-int RealLauncherWorld::ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style)
-{
-    return MessageBoxA(owner, text.c_str(), title.c_str(), style);
-}
-
-void RealLauncherWorld::OpenDocument(const std::string& document)
-{
-    ShellOpen(nullptr, document);
 }
 
 bool RealLauncherWorld::StartProgram(const std::string& commandLine, int windowStyle, std::string* reason)
@@ -51,9 +40,4 @@ void RealLauncherWorld::SetTimer(HWND hwnd, UINT_PTR id, UINT milliseconds)
 void RealLauncherWorld::KillTimer(HWND hwnd, UINT_PTR id)
 {
     ::KillTimer(hwnd, id);
-}
-
-void RealLauncherWorld::EndProgram()
-{
-    PostQuitMessage(0);
 }

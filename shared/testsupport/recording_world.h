@@ -3,6 +3,7 @@
 // each call into a log, in the order asked. Each program's tests extend it
 // with what only that program asks, writing into the same log.
 #include <windows.h>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
     void Write(std::string line)
     {
         if (words_ == Words::LowerCase && !line.empty())
-            line[0] = static_cast<char>(line[0] - 'A' + 'a');
+            line[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(line[0])));
         log.push_back(std::move(line));
     }
 

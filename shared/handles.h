@@ -4,35 +4,18 @@
 #include <windows.h>
 #include <memory>
 #include <type_traits>
-#include <utility>
 
-// The system answers "no handle" with null from some functions and with
-// INVALID_HANDLE_VALUE from CreateFile: both count as none here.
-class ScopedHandle {
-public:
-    ScopedHandle() = default;
-    explicit ScopedHandle(HANDLE handle) : handle_(handle) {}
-    ScopedHandle(ScopedHandle&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    ScopedHandle& operator=(ScopedHandle&& other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            handle_ = std::exchange(other.handle_, nullptr);
-        }
-        return *this;
-    }
-    ~ScopedHandle() { reset(); }
-    void reset()
-    {
-        if (*this) CloseHandle(handle_);
-        handle_ = nullptr;
-    }
-    explicit operator bool() const { return handle_ && handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE get() const { return handle_; }
-
-private:
-    HANDLE handle_ = nullptr;
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
+using ScopedHandle = std::unique_ptr<void, HandleCloser>;
+
+// CreateFile answers "no handle" with INVALID_HANDLE_VALUE where the other
+// functions answer null: an owner of either holds none.
+inline ScopedHandle OwnHandle(HANDLE handle)
+{
+    return ScopedHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
 
 // A menu that no window holds: a popup built or loaded for a while, or a
 // menu kept beside the window's own. A menu set on a window goes with the

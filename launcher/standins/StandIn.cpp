@@ -38,8 +38,8 @@ std::string StandIn::LogStart() const
     if (length >= sizeof path)
         return "Not logged: QB_STANDIN_LOG is longer than a path can be.";
 
-    ScopedHandle file(CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    ScopedHandle file = OwnHandle(CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return std::string("Could not open the log ") + path + ": " + SystemReason(GetLastError());
     const std::string line = name_ + "\t" + GetCommandLineA() + "\t" + ShowWindowOfStart() + "\n";

@@ -19,6 +19,7 @@
 // Lines, besides the recording world's in lower case: "start command line
 // style n", "timer n", "timer off".
 struct FakeWorld : RecordingWorld<LauncherWorld> {
+    // The recording world writes into `calls`, made by the time the first call comes.
     FakeWorld() : RecordingWorld(calls, Words::LowerCase) { answer = IDNO; }
 
     std::vector<std::string> calls;  // in the order asked

@@ -19,6 +19,6 @@ inline constexpr std::size_t kComFileLimit = 1 << 20;
 // commands added before stay. 0 when the whole file was added, else -1.
 // It runs at start-up, before the agent window is on the screen, so its
 // boxes have no owner.
-std::int16_t FileInput(const std::string& path, agentctl::Commands& commands, AgentOutside& outside);
+std::int16_t FileInput(const std::string& path, agentctl::Commands& commands, OutsideWorld& outside);
 
 }  // namespace agent

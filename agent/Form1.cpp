@@ -25,27 +25,6 @@ const char* const kGestures[] = {
     "MovingLeftReturn", "MovingRight", "MovingRightReturn", "MovingUp", "MovingUpReturn", "Speaking", "WavingLeft",
 };
 
-// The command-file reader's beep and boxes while the window lives: the user
-// can end the agent from the tray while one of them is up, and the rest are
-// then for nobody.
-class ReportsWhileLoaded : public AgentOutside {
-public:
-    ReportsWhileLoaded(const Window& window, AgentOutside& outside) : window_(window), outside_(outside) {}
-    int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style) override
-    {
-        return window_.Exists() ? outside_.ShowMessage(owner, text, title, style) : IDOK;
-    }
-    void Beep() override
-    {
-        if (window_.Exists())
-            outside_.Beep();
-    }
-
-private:
-    const Window& window_;
-    AgentOutside& outside_;
-};
-
 }  // namespace
 
 Form1::Form1(AgentFactory makeAgent, AgentWorld& world, std::string programFolder)

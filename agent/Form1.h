@@ -9,6 +9,7 @@
 #include "AgentSpeech.h"
 #include "Form2.h"
 #include "agentctl/agent.h"
+#include "handles.h"
 #include "outside.h"
 #include "window.h"
 
@@ -83,9 +84,6 @@ private:
             return false;
         }
     };
-    struct MenuDeleter {
-        void operator()(HMENU menu) const { DestroyMenu(menu); }
-    };
 
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void CreateControls();
@@ -142,7 +140,7 @@ private:
     NoCharacter noCharacter_;
     std::unique_ptr<agentctl::Agent> Agent1;
     std::unique_ptr<Form2> form2_;
-    std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter> mPopupSys;
+    Menu mPopupSys;
     HWND tooltips_ = nullptr;
     int defaultButton_ = 0;  // none until the X or Y field first has the focus
     // The shell's word to every window that it has started afresh.

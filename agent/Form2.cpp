@@ -44,7 +44,7 @@ void Form2::Show()
     if (fresh && !Load())
         return;
     ShowWindow(hwnd(), SW_SHOWNORMAL);
-    SetForegroundWindow(hwnd());
+    world_.SetForeground(hwnd());
     if (fresh)
         SetFocus(UrlField);
 }

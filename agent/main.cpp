@@ -10,7 +10,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
-    agent::WindowsOutside world;
+    agent::RealAgentWorld world;
     agent::Form1 form(agentctl::CreateAgent, world, ProgramFolder());
     if (!form.Load())
         return 1;

@@ -31,16 +31,14 @@ Form1::Form1(const Edition& edition, LauncherWorld& world) : edition_(edition), 
 Form1::~Form1()
 {
     Form_Terminate();
-    if (hiddenMenu_)
-        DestroyMenu(hiddenMenu_);
 }
 
 bool Form1::Load()
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     HICON icon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PROGRAM));
-    HMENU menu = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU));
-    hiddenMenu_ = LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU_HIDDEN));
+    Menu menu(LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU)));
+    hiddenMenu_.reset(LoadMenuA(instance, MAKEINTRESOURCEA(IDR_MENU_HIDDEN)));
     accelerators_ = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDR_ACCEL));
     image1_.reset(LoadPicture(IDB_LEFT));
     if (edition_.stretchedPictures)
@@ -48,10 +46,9 @@ bool Form1::Load()
 
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     if (!Create({"QuibbetLauncher", icon, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)}, 0, style, "",
-                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu)) {
-        DestroyMenu(menu);
+                CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, menu.get()))
         return false;
-    }
+    menu.release();  // the window's own now
     HANDLE small = LoadImageA(instance, MAKEINTRESOURCEA(IDI_PROGRAM), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                               GetSystemMetrics(SM_CYSMICON), LR_SHARED);
     SendMessageA(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
@@ -139,7 +136,7 @@ void Form1::SetMenuCaption(UINT id, const std::string& caption)
     item.fMask = MIIM_STRING;
     item.dwTypeData = const_cast<char*>(caption.c_str());
     if (!SetMenuItemInfoA(GetMenu(hwnd()), id, FALSE, &item))
-        SetMenuItemInfoA(hiddenMenu_, id, FALSE, &item);
+        SetMenuItemInfoA(hiddenMenu_.get(), id, FALSE, &item);
 }
 
 std::string Form1::MenuCaption(UINT id) const
@@ -147,7 +144,7 @@ std::string Form1::MenuCaption(UINT id) const
     char text[512];
     int length = GetMenuStringA(GetMenu(hwnd()), id, text, sizeof text, MF_BYCOMMAND);
     if (length <= 0)
-        length = GetMenuStringA(hiddenMenu_, id, text, sizeof text, MF_BYCOMMAND);
+        length = GetMenuStringA(hiddenMenu_.get(), id, text, sizeof text, MF_BYCOMMAND);
     return std::string(text, length > 0 ? length : 0);
 }
 
@@ -265,9 +262,9 @@ void Form1::AgentLaunch_Click(int)
 void Form1::OpenPartnerPage()
 {
     if (edition_.partnerPageJoined)
-        world_.OpenDocument(world_.ProgramFolder() + PartnerInfoURL_);
+        world_.OpenDocument(nullptr, world_.ProgramFolder() + PartnerInfoURL_);
     else
-        world_.OpenDocument(PartnerInfoURL_);
+        world_.OpenDocument(nullptr, PartnerInfoURL_);
     if (edition_.partnerPageArmsTimer) {
         SetTimer1Enabled(true);
         SetTimer1Interval(8000);
@@ -299,7 +296,7 @@ void Form1::AboutQuibbet_Click(int)
 
 void Form1::HelpWhatsQuibbet_Click(int)
 {
-    world_.OpenDocument(std::string(kServiceHelpSiteURL) + "/main/help/item/0,11,home-6595,00.html#generala");
+    world_.OpenDocument(nullptr, std::string(kServiceHelpSiteURL) + "/main/help/item/0,11,home-6595,00.html#generala");
 }
 
 void Form1::ButtonGetSoft1_Click()

@@ -9,6 +9,7 @@
 #include "Form3.h"
 #include "NowLoading.h"
 #include "edition.h"
+#include "handles.h"
 #include "window.h"
 #include "world.h"
 
@@ -51,7 +52,7 @@ public:
     unsigned Timer1Interval() const { return timer1Interval_; }
 
     // The menu's items, wherever the design puts them: the bar, or hidden.
-    HMENU HiddenMenu() const { return hiddenMenu_; }
+    HMENU HiddenMenu() const { return hiddenMenu_.get(); }
     std::string MenuCaption(UINT id) const;
 
     PictureButton ButtonGetOn, ButtonTutorials, ButtonPartner, ButtonGetSoft1, ButtonQuit;
@@ -100,7 +101,7 @@ private:
     std::unique_ptr<Form3> help_;
     std::unique_ptr<NowLoading> splash_;
     std::unique_ptr<Form2> software_;
-    HMENU hiddenMenu_ = nullptr;
+    Menu hiddenMenu_;
     HACCEL accelerators_ = nullptr;
     Bitmap image1_, image2_;
     bool timer1Enabled_ = false;

@@ -80,21 +80,11 @@ void Form2::ShowModal(HWND owner)
     if (owner_)
         EnableWindow(owner_, FALSE);
 
-    MSG msg;
-    while (Exists() && IsWindowVisible(hwnd())) {
-        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got <= 0) {
-            // The program is ending: the loop that waits for this must see it too.
-            if (got == 0)
-                PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-        if (root && IsDialogMessageA(root, &msg))
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    RunModalLoop([this] { return !Exists() || !IsWindowVisible(hwnd()); },
+                 [](MSG& msg) {
+                     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+                     return root && IsDialogMessageA(root, &msg);
+                 });
 
     GiveInputBack();
     if (owner_ && IsWindowVisible(owner_))

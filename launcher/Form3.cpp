@@ -113,7 +113,7 @@ void Form3::Show()
     }
     if (!IsWindowVisible(hwnd()))
         ShowWindow(hwnd(), SW_SHOW);
-    SetForegroundWindow(hwnd());
+    world_.SetForeground(hwnd());
 }
 
 void Form3::RestoreNormal()

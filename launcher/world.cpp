@@ -1,22 +1,12 @@
 #include "world.h"
+#include "files.h"
 #include "progfolder.h"
-#include "shellopen.h"
 
 namespace launcher {
 
 std::string RealLauncherWorld::ProgramFolder()
 {
     return ::ProgramFolder();
-}
-
-int RealLauncherWorld::ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style)
-{
-    return MessageBoxA(owner, text.c_str(), title.c_str(), style);
-}
-
-void RealLauncherWorld::OpenDocument(const std::string& document)
-{
-    ShellOpen(nullptr, document);
 }
 
 bool RealLauncherWorld::StartProgram(const std::string& commandLine, int windowStyle, std::string* reason)
@@ -29,18 +19,12 @@ bool RealLauncherWorld::StartProgram(const std::string& commandLine, int windowS
     std::string line = commandLine;  // the service may write into its command line
     if (line.empty() || !CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
         DWORD error = line.empty() ? ERROR_FILE_NOT_FOUND : GetLastError();
-        if (reason) {
-            char text[512] = "";
-            FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
-                           sizeof text, nullptr);
-            *reason = text;
-            while (!reason->empty() && (reason->back() == '\n' || reason->back() == '\r' || reason->back() == ' '))
-                reason->pop_back();
-        }
+        if (reason)
+            *reason = SystemErrorText(error);
         return false;
     }
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    // Nothing waits for the started program.
+    ScopedHandle thread(pi.hThread), process(pi.hProcess);
     return true;
 }
 
@@ -60,8 +44,4 @@ void RealLauncherWorld::KillTimer(HWND hwnd, UINT_PTR id)
     ::KillTimer(hwnd, id);
 }
 
-void RealLauncherWorld::EndProgram()
-{
-    PostQuitMessage(0);
-}
-}
+}  // namespace launcher

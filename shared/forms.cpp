@@ -1,5 +1,6 @@
 #include "forms.h"
 #include <commctrl.h>
+#include "gdi.h"
 
 namespace {
 int LogicalPixels(int index)
@@ -10,14 +11,14 @@ int LogicalPixels(int index)
     return dpi > 0 ? dpi : 96;
 }
 
-HFONT MakeFont(int weight)
+Font MakeFont(int weight)
 {
     LOGFONTA lf{};
     lf.lfHeight = -MulDiv(825, LogicalPixels(LOGPIXELSY), 7200);
     lf.lfWeight = weight;
     lf.lfCharSet = ANSI_CHARSET;
     lstrcpynA(lf.lfFaceName, "MS Sans Serif", LF_FACESIZE);
-    return CreateFontIndirectA(&lf);
+    return Font(CreateFontIndirectA(&lf));
 }
 }
 
@@ -167,16 +168,17 @@ std::string WindowText(HWND hwnd)
     return std::string(text, length > 0 ? length : 0);
 }
 
+// Made at first use and freed when the program ends, after its windows.
 HFONT DefaultFont()
 {
-    static HFONT font = MakeFont(FW_NORMAL);
-    return font;
+    static const Font font = MakeFont(FW_NORMAL);
+    return font.get();
 }
 
 HFONT DefaultBoldFont()
 {
-    static HFONT font = MakeFont(FW_BOLD);
-    return font;
+    static const Font font = MakeFont(FW_BOLD);
+    return font.get();
 }
 
 HWND CreateTooltips(HWND owner)

@@ -51,7 +51,8 @@ void CenterOnOwner(HWND hwnd, HWND owner);
 std::string WindowText(HWND hwnd);
 
 // The fonts of the designs: "MS Sans Serif" 8.25 pt, and its bold form for
-// frame captions. They live for the whole run.
+// frame captions. They live for the whole run, and the program frees them as
+// it ends; a window that sets one on a control does not free it.
 HFONT DefaultFont();
 HFONT DefaultBoldFont();
 

@@ -3,7 +3,8 @@
 Window::~Window()
 {
     // A window object that goes takes its window with it; the window must not
-    // call back into an object that no longer exists.
+    // call back into an object that no longer exists, nor into a derived part
+    // that has already gone (see window.h).
     if (hwnd_) {
         SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
         DestroyWindow(hwnd_);

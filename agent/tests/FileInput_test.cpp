@@ -1,15 +1,14 @@
 #include "FileInput.h"
 #include "comfile.h"
 #include <gtest/gtest.h>
-#include <filesystem>
-#include <fstream>
+#include "recording_world.h"
+#include "temp_folder.h"
 #include <functional>
 #include <ostream>
 #include <vector>
 
 namespace agent {
 namespace {
-namespace fs = std::filesystem;
 using comfile::Record;
 
 // What the reader asked of the outside world, in order.
@@ -34,18 +33,28 @@ void PrintTo(const Event& e, std::ostream* os)
             << " style " << e.style;
 }
 
-class FakeOutside : public AgentOutside {
-public:
-    int ShowMessage(HWND, const std::string& text, const std::string& title, UINT style) override
-    {
-        events.push_back({text, title, style});
-        if (whileShown) whileShown();
-        return IDOK;
-    }
-    void Beep() override { events.push_back(kBeep); }
-
+// The reader's calls as the recording world logged them, read back.
+std::vector<Event> Events(const Log& log)
+{
     std::vector<Event> events;
-    std::function<void()> whileShown;
+    for (const std::string& line : log) {
+        if (line == "Beep") {
+            events.push_back(kBeep);
+            continue;
+        }
+        // "Message [title] text style n"
+        std::size_t open = line.find('['), close = line.find("] "), style = line.rfind(" style ");
+        EXPECT_EQ(line.rfind("Message [", 0), 0u) << line;
+        events.push_back({line.substr(close + 2, style - close - 2), line.substr(open + 1, close - open - 1),
+                          static_cast<UINT>(std::stoul(line.substr(style + 7)))});
+    }
+    return events;
+}
+
+struct FakeOutside : RecordingWorld<OutsideWorld> {
+    FakeOutside() : RecordingWorld(lines) {}
+    std::vector<Event> events() const { return Events(lines); }
+    Log lines;
 };
 
 class FakeCommands : public agentctl::Commands {
@@ -89,27 +98,15 @@ const Record kDown{"GoDown", "Move down", "down", "False", "True"};
 
 class FileInputTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("qb-fileinput-" + std::to_string(GetCurrentProcessId()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Folder() const { return folder_.string(); }
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-    std::string Write(const std::string& text)
-    {
-        std::string path = PathOf("Com.txt");
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
+    std::string Folder() const { return folder_.path(); }
+    std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
+    std::string Write(const std::string& text) { return folder_.Write("Com.txt", text); }
 
     FakeCommands commands_;
     FakeOutside outside_;
 
 private:
-    fs::path folder_;
+    TempFolder folder_{"qbf"};
 };
 
 TEST_F(FileInputTest, AddsEveryRecordInFileOrder)
@@ -121,7 +118,7 @@ TEST_F(FileInputTest, AddsEveryRecordInFileOrder)
     EXPECT_EQ(FileInput(path, commands_, outside_), 0);
     EXPECT_EQ(commands_.added,
               (std::vector<Record>{kThanks, {"GoSite", "Go to a site, any site", "site", "True", "True"}, kUp}));
-    EXPECT_TRUE(outside_.events.empty());
+    EXPECT_TRUE(outside_.events().empty());
     EXPECT_FALSE(IsOpen(path));
 }
 
@@ -129,7 +126,7 @@ TEST_F(FileInputTest, EmptyFileAddsNothingAndSaysNothing)
 {
     EXPECT_EQ(FileInput(Write(""), commands_, outside_), 0);
     EXPECT_TRUE(commands_.added.empty());
-    EXPECT_TRUE(outside_.events.empty());
+    EXPECT_TRUE(outside_.events().empty());
 }
 
 TEST_F(FileInputTest, ReportsAFileThatCannotBeOpened)
@@ -152,7 +149,7 @@ TEST_F(FileInputTest, ReportsAFileThatCannotBeOpened)
         FakeCommands commands;
         FakeOutside outside;
         EXPECT_EQ(FileInput(c.path, commands, outside), -1) << c.path;
-        EXPECT_EQ(outside.events, (std::vector<Event>{
+        EXPECT_EQ(outside.events(), (std::vector<Event>{
                                       kBeep,
                                       {"Error opening file " + c.path + ".", "File Open Error", MB_OK | MB_ICONEXCLAMATION},
                                       {c.error, "QuibbetHelp1", MB_OK},
@@ -167,8 +164,8 @@ TEST_F(FileInputTest, OtherOpenFailuresShowTheSystemsNumberAndText)
 {
     std::string path = PathOf("Com?.txt");
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
-    ASSERT_EQ(outside_.events.size(), 3u);
-    const std::string& error = outside_.events[2].text;
+    ASSERT_EQ(outside_.events().size(), 3u);
+    const std::string error = outside_.events()[2].text;
     std::string number = "Error " + std::to_string(ERROR_INVALID_NAME) + "\r\n";
     EXPECT_EQ(error.substr(0, number.size()), number);
     EXPECT_GT(error.size(), number.size()) << "a description follows the number";
@@ -185,7 +182,7 @@ TEST_F(FileInputTest, ARecordCutShortStopsTheReadingAfterTheRecordsBeforeIt)
 
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
     EXPECT_EQ(commands_.added, (std::vector<Record>{kThanks, kUp}));
-    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
+    EXPECT_EQ(outside_.events(), (std::vector<Event>{kBeep, InputErrorBox(path)}));
     EXPECT_TRUE(openWhileShown) << "the file is closed once the box is dismissed";
     EXPECT_FALSE(IsOpen(path));
 }
@@ -198,7 +195,7 @@ TEST_F(FileInputTest, ARefusedRecordStopsTheReading)
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
     EXPECT_EQ(commands_.added, (std::vector<Record>{kThanks}));
     EXPECT_EQ(commands_.calls, 2) << "no record after the refused one is offered";
-    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
+    EXPECT_EQ(outside_.events(), (std::vector<Event>{kBeep, InputErrorBox(path)}));
     EXPECT_FALSE(IsOpen(path));
 }
 
@@ -210,7 +207,7 @@ TEST_F(FileInputTest, AFileTooLargeForACommandListIsAReadError)
 
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
     EXPECT_TRUE(commands_.added.empty());
-    EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
+    EXPECT_EQ(outside_.events(), (std::vector<Event>{kBeep, InputErrorBox(path)}));
 }
 
 TEST_F(FileInputTest, AFileOfExactlyTheLimitIsReadAndOneByteMoreIsRefused)
@@ -239,9 +236,9 @@ TEST_F(FileInputTest, AFileOfExactlyTheLimitIsReadAndOneByteMoreIsRefused)
         if (c.result == 0) {
             ASSERT_FALSE(commands.added.empty());
             EXPECT_EQ(commands.added.back().Caption, caption);
-            EXPECT_TRUE(outside.events.empty());
+            EXPECT_TRUE(outside.events().empty());
         } else {
-            EXPECT_EQ(outside.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
+            EXPECT_EQ(outside.events(), (std::vector<Event>{kBeep, InputErrorBox(path)}));
         }
     }
 }

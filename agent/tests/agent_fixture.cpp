@@ -17,37 +17,16 @@ agentctl::LoadedCharacter* RecordingAgent::Item(const std::string& id)
     return loaded_ && id == "Ziggle" ? &character : nullptr;
 }
 
-int FakeWorld::ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style)
-{
-    log_.push_back("Message [" + title + "] " + text + " style " + std::to_string(style));
-    messageOwners.push_back(owner);
-    if (whileShown)
-        whileShown();
-    return realBoxes ? MessageBoxA(owner, text.c_str(), title.c_str(), style) : IDOK;
-}
-
-void FakeWorld::OpenDocument(HWND owner, const std::string& document)
-{
-    log_.push_back("Open " + document);
-    openOwners.push_back(owner);
-}
-
 void FakeWorld::NotifyIcon(DWORD message, const NOTIFYICONDATAA& data)
 {
-    log_.push_back(message == NIM_ADD ? "NotifyIcon Add" : message == NIM_DELETE ? "NotifyIcon Delete" : "NotifyIcon ?");
+    log.push_back(message == NIM_ADD ? "NotifyIcon Add" : message == NIM_DELETE ? "NotifyIcon Delete" : "NotifyIcon ?");
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&data);
     records.emplace_back(bytes, bytes + data.cbSize);
 }
 
-void FakeWorld::SetForeground(HWND hwnd)
-{
-    log_.push_back("Foreground");
-    foregrounds.push_back(hwnd);
-}
-
 UINT FakeWorld::TrackPopup(HMENU menu, POINT, HWND owner)
 {
-    log_.push_back("Popup");
+    log.push_back("Popup");
     windowVisibleAtPopup = IsWindowVisible(owner) != FALSE;
     popupItems.clear();
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
@@ -58,15 +37,6 @@ UINT FakeWorld::TrackPopup(HMENU menu, POINT, HWND owner)
     return popupChoice;
 }
 
-void WriteFile(const std::string& path, const std::string& text)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
-    DWORD written = 0;
-    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
-}
-
 void AgentTest::SetUpTestSuite()
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -75,28 +45,22 @@ void AgentTest::SetUpTestSuite()
 
 void AgentTest::SetUp()
 {
-    char temp[MAX_PATH], name[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    GetTempFileNameA(temp, "agt", 0, name);
-    DeleteFileA(name);
-    CreateDirectoryA(name, nullptr);
-    folder = name;
-    WriteFile(folder + "\\Ziggle.acs", "a character");
+    kit = std::make_unique<TempFolder>("agt");
+    folder = kit->path();
+    kit->Write("Ziggle.acs", "a character");
 }
 
 void AgentTest::TearDown()
 {
     form.reset();
     Pump();
-    for (const char* file : {"\\Ziggle.acs", "\\Com.txt"})
-        DeleteFileA((folder + file).c_str());
-    RemoveDirectoryA(folder.c_str());
+    kit.reset();
 }
 
 Form1& AgentTest::StartAgent(const char* comTxt)
 {
     if (comTxt)
-        WriteFile(folder + "\\Com.txt", comTxt);
+        WriteTextFile(folder + "\\Com.txt", comTxt);
     auto make = [this](agentctl::AgentEvents& events) {
         auto made = std::make_unique<RecordingAgent>(events, log);
         agent = made.get();
@@ -115,8 +79,7 @@ void AgentTest::Pump()
 
 void AgentTest::ClickButton(HWND button)
 {
-    SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(button));
+    ::ClickButton(button, [this] { Pump(); });
 }
 
 void AgentTest::TrayNotify(UINT mouseMessage)
@@ -126,10 +89,7 @@ void AgentTest::TrayNotify(UINT mouseMessage)
 
 void AgentTest::PressKey(UINT key)
 {
-    HWND focus = GetFocus();
-    PostMessageA(focus, WM_KEYDOWN, key, 1);
-    PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
-    Pump();
+    ::PressKey(key, 0, [this] { Pump(); });
 }
 
 void AgentTest::Mouse(HWND window, POINT client, std::initializer_list<UINT> messages)

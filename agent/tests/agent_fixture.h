@@ -13,8 +13,11 @@
 #include "Form1.h"
 #include "forms.h"
 #include "agentctl/agent.h"
+#include "input.h"
 #include "outside.h"
 #include "recording_character.h"
+#include "recording_world.h"
+#include "temp_folder.h"
 
 namespace agent {
 
@@ -33,29 +36,17 @@ private:
     bool loaded_ = false;
 };
 
-// Lines: "Message [title] text style n" (its owner in messageOwners), "Beep", "Open document",
-// "NotifyIcon Add"/"NotifyIcon Delete", "Foreground", "Popup", "End".
-class FakeWorld : public AgentWorld {
+// Lines, besides the recording world's: "NotifyIcon Add"/"NotifyIcon Delete", "Popup".
+class FakeWorld : public RecordingWorld<AgentWorld> {
 public:
-    explicit FakeWorld(Log& log) : log_(log) {}
-    int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style) override;
-    void Beep() override { log_.push_back("Beep"); }
-    void OpenDocument(HWND owner, const std::string& document) override;
+    explicit FakeWorld(Log& log) : RecordingWorld(log) {}
     void NotifyIcon(DWORD message, const NOTIFYICONDATAA& data) override;
-    void SetForeground(HWND hwnd) override;
     UINT TrackPopup(HMENU menu, POINT at, HWND owner) override;
-    void EndProgram() override { log_.push_back("End"); }
 
-    std::vector<HWND> openOwners, foregrounds, messageOwners;
-    std::function<void()> whileShown;  // what the user does while a box is up
-    bool realBoxes = false;            // the system's own boxes, to be closed by the test
     std::vector<std::vector<std::uint8_t>> records;  // cbSize bytes of each record passed
     std::vector<std::string> popupItems;             // of the last popup
     UINT popupChoice = 0;
     bool windowVisibleAtPopup = false;
-
-private:
-    Log& log_;
 };
 
 class AgentTest : public ::testing::Test {
@@ -82,13 +73,12 @@ protected:
     // to the window that the system finds under that point.
     void Mouse(HWND window, POINT client, std::initializer_list<UINT> messages);
 
+    std::unique_ptr<TempFolder> kit;
     std::string folder;
     Log log;
     FakeWorld world{log};
     RecordingAgent* agent = nullptr;
     std::unique_ptr<Form1> form;
 };
-
-void WriteFile(const std::string& path, const std::string& text);
 
 }  // namespace agent

@@ -44,9 +44,13 @@ protected:
         size_t mark = Mark();
         agent->events.Command({"GoSite", "go"});
         Pump();
-        EXPECT_EQ(Since(mark), (Log{"Speak Type a URL for a site you want to visit, then press 'Go There'."}));
+        // The dialog comes to the front before the character speaks.
+        EXPECT_EQ(Since(mark), (Log{"Foreground", "Speak Type a URL for a site you want to visit, then press 'Go There'."}));
         Form2* dialog = form->LoadedForm2();
         EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_EQ(world.foregrounds.back(), dialog->hwnd());
+        }
         return *dialog;
     }
     void Type(Form2& dialog, WPARAM key)

@@ -162,7 +162,7 @@ TEST_F(AgentTest, RefusedStartUpRequestIsReportedAndEndsStartUp)
             made->character.refused = {c.refused};
             return made;
         };
-        WriteFile(folder + "\\Com.txt", "");
+        WriteTextFile(folder + "\\Com.txt", "");
         form = std::make_unique<Form1>(make, world, folder);
         ASSERT_TRUE(form->Load());
         ASSERT_GE(log.size(), 2u);

@@ -1,4 +1,5 @@
 #include "StandIn.h"
+#include "files.h"
 #include "forms.h"
 
 namespace {
@@ -6,12 +7,7 @@ constexpr int kClientWidth = 480, kClientHeight = 196, kMargin = 16;
 
 std::string SystemReason(DWORD error)
 {
-    char text[512] = "";
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, sizeof text,
-                   nullptr);
-    std::string reason = text;
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
-        reason.pop_back();
+    std::string reason = SystemErrorText(error);
     return reason.empty() ? "error " + std::to_string(error) : reason;
 }
 
@@ -42,15 +38,15 @@ std::string StandIn::LogStart() const
     if (length >= sizeof path)
         return "Not logged: QB_STANDIN_LOG is longer than a path can be.";
 
-    HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    ScopedHandle file = OwnHandle(CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return std::string("Could not open the log ") + path + ": " + SystemReason(GetLastError());
     const std::string line = name_ + "\t" + GetCommandLineA() + "\t" + ShowWindowOfStart() + "\n";
     DWORD written = 0;
-    BOOL ok = WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    BOOL ok = WriteFile(file.get(), line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     DWORD error = GetLastError();
-    CloseHandle(file);
+    file.reset();
     if (!ok || written != line.size())
         return std::string("Could not write to the log ") + path + ": " + SystemReason(error);
     return std::string("Logged to ") + path;

@@ -3,12 +3,6 @@
 
 namespace launcher {
 
-int FakeWorld::ShowMessage(HWND, const std::string& text, const std::string& title, UINT style)
-{
-    calls.push_back("message [" + title + "] " + text + " style " + std::to_string(style));
-    return answer;
-}
-
 bool FakeWorld::StartProgram(const std::string& commandLine, int windowStyle, std::string* reason)
 {
     calls.push_back("start " + commandLine + " style " + std::to_string(windowStyle));
@@ -17,38 +11,6 @@ bool FakeWorld::StartProgram(const std::string& commandLine, int windowStyle, st
     if (!startSucceeds && reason)
         *reason = "The system cannot find the file specified.";
     return startSucceeds;
-}
-
-KitFolder::KitFolder()
-{
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    char name[MAX_PATH];
-    GetTempFileNameA(temp, "kit", 0, name);
-    DeleteFileA(name);
-    CreateDirectoryA(name, nullptr);
-    path_ = name;
-}
-
-KitFolder::~KitFolder()
-{
-    RemoveIni();
-    RemoveDirectoryA(path_.c_str());
-}
-
-void KitFolder::WriteIni(const std::string& text) const
-{
-    HANDLE file = CreateFileA((path_ + "\\Launcher.ini").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
-}
-
-void KitFolder::RemoveIni() const
-{
-    DeleteFileA((path_ + "\\Launcher.ini").c_str());
 }
 
 void LauncherTest::SetUpTestSuite()
@@ -89,21 +51,7 @@ void LauncherTest::Pump()
 
 void LauncherTest::Press(WPARAM key, int modifiers)
 {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    auto hold = [&keys](int down) {
-        keys[VK_SHIFT] = keys[VK_LSHIFT] = (down & kShift) ? 0x80 : 0;
-        keys[VK_CONTROL] = keys[VK_LCONTROL] = (down & kCtrl) ? 0x80 : 0;
-        SetKeyboardState(keys);
-    };
-    hold(modifiers);
-    HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
-    PostMessageA(target, WM_KEYDOWN, key, 1);
-    Pump();
-    if (IsWindow(target))
-        PostMessageA(target, WM_KEYUP, key, 0xC0000001);
-    Pump();
-    hold(kNone);
+    PressKey(key, modifiers, [this] { Pump(); });
 }
 
 void LauncherTest::Choose(UINT menuItem)
@@ -114,8 +62,7 @@ void LauncherTest::Choose(UINT menuItem)
 
 void LauncherTest::Click(HWND button)
 {
-    PostMessageA(button, BM_CLICK, 0, 0);
-    Pump();
+    ClickButton(button, [this] { Pump(); });
 }
 
 std::vector<std::string>* LauncherTest::steps_ = nullptr;

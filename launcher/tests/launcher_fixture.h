@@ -11,39 +11,39 @@
 #include "Form1.h"
 #include "forms.h"
 #include "edition.h"
+#include "input.h"
+#include "recording_world.h"
+#include "temp_folder.h"
 #include "world.h"
 
 namespace launcher {
 
-struct FakeWorld : LauncherWorld {
-    std::string folder;
+// Lines, besides the recording world's in lower case: "start command line
+// style n", "timer n", "timer off".
+struct FakeWorld : RecordingWorld<LauncherWorld> {
+    // The recording world writes into `calls`, made by the time the first call comes.
+    FakeWorld() : RecordingWorld(calls, Words::LowerCase) { answer = IDNO; }
+
     std::vector<std::string> calls;  // in the order asked
-    int answer = IDNO;
+    std::string folder;
     bool startSucceeds = true;
     std::function<void()> onStart;  // sees the windows as they are when a program starts
     std::set<std::string> files;    // what lies in the kit folder, by full path
 
     std::string ProgramFolder() override { return folder; }
-    int ShowMessage(HWND, const std::string& text, const std::string& title, UINT style) override;
-    void OpenDocument(const std::string& document) override { calls.push_back("open " + document); }
     bool StartProgram(const std::string& commandLine, int windowStyle, std::string* reason) override;
     bool FileExists(const std::string& path) override { return files.count(path) > 0; }
     void SetTimer(HWND, UINT_PTR, UINT milliseconds) override { calls.push_back("timer " + std::to_string(milliseconds)); }
     void KillTimer(HWND, UINT_PTR) override { calls.push_back("timer off"); }
-    void EndProgram() override { calls.push_back("end"); }
 };
 
-// A fresh folder for one test, removed afterwards.
-class KitFolder {
+// A fresh folder for one test, removed afterwards, with the launcher's
+// settings file in it or not.
+class KitFolder : public TempFolder {
 public:
-    KitFolder();
-    ~KitFolder();
-    const std::string& path() const { return path_; }
-    void WriteIni(const std::string& text) const;
-    void RemoveIni() const;
-
-private:
-    std::string path_;
+    KitFolder() : TempFolder("kit") {}
+    void WriteIni(const std::string& text) const { Write("Launcher.ini", text); }
+    void RemoveIni() const { Remove("Launcher.ini"); }
 };
 
 class LauncherTest : public ::testing::Test {
@@ -60,7 +60,7 @@ protected:
     // A key pressed and let go as the user does it: posted to the control
     // with the focus and taken through the message loop, the shortcuts and
     // the dialog manager, with Shift or Ctrl held down meanwhile.
-    enum Modifier { kNone = 0, kShift = 1, kCtrl = 2 };
+    enum Modifier { kNone = 0, kShift = kShiftHeld, kCtrl = kCtrlHeld };
     void Press(WPARAM key, int modifiers = kNone);
     // A menu item chosen (its command, as the menu sends it) or a button of
     // the main window clicked, taken through the message loop.

@@ -9,6 +9,7 @@
 
 #include "agent.h"
 #include "character.h"
+#include "files.h"
 #include "win_services.h"
 
 namespace {
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     double restCpu = CpuSeconds() - cpu, restWall = Now() - wall;
     std::printf("load: %.1f ms (first), %.1f ms (again)\n", loadMs, againMs);
     start = Now();
-    std::optional<std::string> bytes = agentctl::ReadWholeFile(argv[1]);
+    std::optional<std::string> bytes = ReadWholeFile(argv[1]);
     if (bytes) agentctl::ParseCharacter(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), nullptr);
     std::printf("  of which reading and decoding the file: %.1f ms\n", (Now() - start) * 1000);
     std::printf("resting: %.3f s of processor time in %.1f s = %.3f%% of one core\n", restCpu, restWall,

@@ -15,6 +15,7 @@
 #include "commands.h"
 #include "frames.h"
 #include "gdi.h"
+#include "handles.h"
 #include "performer.h"
 #include "services.h"
 #include "window.h"
@@ -27,11 +28,6 @@ struct Services {
     Speech* speech;
     std::uint32_t seed;  // idle times and the choice among alternatives
 };
-
-struct MenuDeleter {
-    void operator()(HMENU menu) const { DestroyMenu(menu); }
-};
-using Menu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 
 // Ids of the popup menu's items.
 inline constexpr UINT kHideItem = 1, kFirstCommandItem = 100;

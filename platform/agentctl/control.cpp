@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "files.h"
 #include "sapi_recognizer.h"
 #include "win_services.h"
 

@@ -5,26 +5,9 @@
 #include <vector>
 
 #include "character.h"
+#include "files.h"
 
 namespace agentctl {
-
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::optional<std::string> bytes;
-    LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart < 0x7FFFFFFF) {
-        std::string data(static_cast<std::size_t>(size.QuadPart), '\0');
-        DWORD read = 0;
-        if (data.empty() || (ReadFile(file, &data[0], static_cast<DWORD>(data.size()), &read, nullptr) &&
-                             read == data.size()))
-            bytes = std::move(data);
-    }
-    CloseHandle(file);
-    return bytes;
-}
 
 std::optional<std::uint32_t> WaveSound::PlayFile(const std::string& path)
 {

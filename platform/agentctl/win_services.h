@@ -39,7 +39,4 @@ private:
     ISpVoice* voice_ = nullptr;
 };
 
-// The whole of a file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
-
 }  // namespace agentctl

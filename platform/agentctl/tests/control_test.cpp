@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
+#include "temp_folder.h"
 #include "test_character.h"
 #include "win_services.h"
 
@@ -108,20 +108,13 @@ protected:
         recorder.log.clear();
     }
     LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
-};
-
-std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes)
-{
-    char folder[MAX_PATH];
-    GetTempPathA(MAX_PATH, folder);
-    std::string path = std::string(folder) + name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+    // A character file of the test's own; its full path.
+    std::string WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes)
+    {
+        return files.Write(name, std::string(bytes.begin(), bytes.end()));
     }
-    return path;
-}
+    TempFolder files{"ctl"};
+};
 
 TEST_F(ControlTest, LoadsACharacterFileAndRefusesBrokenOnesSayingWhy)
 {

@@ -8,6 +8,9 @@
 namespace agentctl {
 namespace {
 constexpr UINT_PTR kFrameTimer = 1;
+// What a request makes due at once is done as soon as the program takes its
+// next message, not a timer's shortest interval later.
+constexpr UINT kAdvanceNow = WM_APP + 1;
 
 std::int16_t Shift(WPARAM keys)
 {
@@ -18,36 +21,34 @@ std::int16_t Shift(WPARAM keys)
 std::int16_t Short(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
 }  // namespace
 
-CharacterWindow::CharacterWindow(std::string id, Character model, AgentEvents& events, const Services& services,
-                                 int x, int y)
+CharacterWindow::CharacterWindow(std::string id, Character model, EncodedImages pictures, AgentEvents& events,
+                                 const Services& services, int x, int y)
     : id_(std::move(id)), model_(std::move(model)), events_(events), clock_(*services.clock),
-      performer_(model_, *this, *services.sound, *services.speech, services.seed, x, y), x_(x), y_(y)
+      performer_(model_, *this, *services.sound, *services.speech, services.seed, x, y),
+      pictures_(std::move(pictures)), premultiplied_(pictures_.size()), x_(x), y_(y)
 {
-    premultiplied_.reserve(model_.images.size());
     const Animation* rest = model_.Find("RestPose");
     std::size_t restImage = rest && !rest->frames.empty() ? rest->frames.front().image : 0;
     figure_ = {model_.width, model_.height, 0, 0};
-    for (const Image& image : model_.images) {
-        bool isRest = premultiplied_.size() == restImage;
-        std::vector<std::uint32_t> pixels(image.rgba.size() / 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            const std::uint8_t* p = &image.rgba[i * 4];
-            std::uint32_t a = p[3];
-            if (a && isRest) {
-                LONG px = static_cast<LONG>(i % model_.width), py = static_cast<LONG>(i / model_.width);
-                figure_ = {std::min(figure_.left, px), std::min(figure_.top, py), std::max(figure_.right, px + 1),
-                           std::max(figure_.bottom, py + 1)};
-            }
-            if (a == 0) continue;  // most of a frame is clear or solid
-            if (a == 255) {
-                pixels[i] = 0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
-                continue;
-            }
-            auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            pixels[i] = a << 24 | times(p[0]) << 16 | times(p[1]) << 8 | times(p[2]);
-        }
-        premultiplied_.push_back(std::move(pixels));
+    const std::vector<std::uint32_t>& pixels = Premultiplied(restImage);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (!(pixels[i] >> 24)) continue;
+        LONG px = static_cast<LONG>(i % model_.width), py = static_cast<LONG>(i / model_.width);
+        figure_ = {std::min(figure_.left, px), std::min(figure_.top, py), std::max(figure_.right, px + 1),
+                   std::max(figure_.bottom, py + 1)};
     }
+}
+
+const std::vector<std::uint32_t>& CharacterWindow::Premultiplied(std::size_t image)
+{
+    static const std::vector<std::uint32_t> none;
+    if (image >= premultiplied_.size()) return none;
+    std::vector<std::uint32_t>& pixels = premultiplied_[image];
+    if (pixels.empty()) {
+        pixels.resize(std::size_t{model_.width} * model_.height);
+        pictures_.Premultiplied(image, pixels.data());
+    }
+    return pixels;
 }
 
 bool CharacterWindow::Create(HWND owner)
@@ -71,7 +72,11 @@ bool CharacterWindow::Create(HWND owner)
 
 bool CharacterWindow::Queued(bool accepted)
 {
-    Rearm();
+    std::optional<std::uint64_t> wake = performer_.NextWake(clock_.NowMs());
+    if (accepted && wake && *wake <= clock_.NowMs() && PostMessageA(hwnd(), kAdvanceNow, 0, 0))
+        KillTimer(hwnd(), kFrameTimer);
+    else
+        Rearm();
     return accepted;
 }
 
@@ -113,7 +118,7 @@ void CharacterWindow::Timer_Timer()
 void CharacterWindow::Redraw()
 {
     if (!frameBits_ || image_ >= premultiplied_.size()) return;
-    const std::vector<std::uint32_t>& pixels = premultiplied_[image_];
+    const std::vector<std::uint32_t>& pixels = Premultiplied(image_);
     std::memcpy(frameBits_, pixels.data(), pixels.size() * sizeof pixels[0]);
     ScopedGetDC screen(nullptr);
     MemoryDC memory(screen);
@@ -281,6 +286,9 @@ LRESULT CharacterWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_TIMER:
         if (wParam == kFrameTimer) Timer_Timer();
+        return 0;
+    case kAdvanceNow:
+        Timer_Timer();
         return 0;
     case WM_LBUTTONDOWN: OnLeftDown(lParam); return 0;
     case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;

@@ -31,8 +31,9 @@ public:
     HWND owner() const { return owner_.hwnd(); }
 
 private:
-    // `model` has passed the reader's or CheckCharacter's checks.
-    bool Keep(const std::string& id, Character model, std::string* error);
+    // `model` has passed the reader's or CheckCharacter's checks; its
+    // pictures are in `pictures`.
+    bool Keep(const std::string& id, Character model, EncodedImages pictures, std::string* error);
 
     AgentEvents& events_;
     Services services_;

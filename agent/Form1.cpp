@@ -162,7 +162,7 @@ void Form1::Unload()
 void Form1::Form_Load()
 {
     // Key preview stays off: keys go to the control that has the focus.
-    // Shown minimized, as designed; the resize handling hides it at once.
+    // Shown minimized, as designed, which hides it (KeepMinimizedHidden).
     ShowWindow(hwnd(), SW_SHOWMINNOACTIVE);
     UpdateWindow(hwnd());
 
@@ -214,6 +214,19 @@ bool Form1::StartupRequest(bool queued, const std::string& file, const char* wha
         world_.ShowMessage("The character of " + file + " cannot " + what + ": the character control refused it.",
                            kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
     return queued;
+}
+
+void Form1::KeepMinimizedHidden(WINDOWPOS& change)
+{
+    // A minimized window hides (Form_Resize), so it is hidden in the same step
+    // as it is minimized and never comes on the screen minimized: showing it
+    // first would flash a taskbar button, and under Wine on an X display
+    // without a window manager each hiding of a shown window waits 2 s.
+    if (!IsIconic(hwnd()))
+        return;
+    change.flags &= ~SWP_SHOWWINDOW;
+    if (IsWindowVisible(hwnd()))
+        change.flags |= SWP_HIDEWINDOW;
 }
 
 void Form1::Form_Resize(WPARAM sizeType)
@@ -414,6 +427,9 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WMAPP_NOTIFYCALLBACK:
         TrayIcon_Notify(LOWORD(lParam));
         return 0;
+    case WM_WINDOWPOSCHANGING:
+        KeepMinimizedHidden(*reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
     case WM_SIZE:
         Form_Resize(wParam);
         break;

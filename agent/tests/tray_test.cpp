@@ -68,6 +68,47 @@ TEST_F(AgentTest, MinimizingTheRestoredWindowHidesIt)
     EXPECT_TRUE(f.Exists());
 }
 
+// Every change of place or state the agent window goes through, as it is
+// made and before the window answers it: whether the window was then
+// minimized and on the screen.
+std::vector<bool> g_shownMinimized;
+
+LRESULT CALLBACK WatchAgentWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    char name[64] = "";
+    if (code == HC_ACTION && call.message == WM_WINDOWPOSCHANGED && GetClassNameA(call.hwnd, name, sizeof name) &&
+        std::string(name) == "QuibbetAgentWindow")
+        g_shownMinimized.push_back(IsIconic(call.hwnd) && IsWindowVisible(call.hwnd));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(AgentTest, TheWindowNeverComesOnTheScreenMinimized)
+{
+    // Shown minimized at start-up and minimized again after a restore, it is
+    // hidden in the same step, never first shown minimized and then hidden.
+    g_shownMinimized.clear();
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchAgentWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    Form1& f = StartAgent();
+    EXPECT_TRUE(IsIconic(f.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(f.hwnd()));
+    size_t atStart = g_shownMinimized.size();
+
+    TrayNotify(WM_LBUTTONUP);
+    ASSERT_TRUE(IsWindowVisible(f.hwnd()));
+    SendMessageA(f.hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(IsIconic(f.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(f.hwnd()));
+
+    ASSERT_GT(atStart, 0u);
+    ASSERT_GT(g_shownMinimized.size(), atStart);
+    for (size_t i = 0; i < g_shownMinimized.size(); ++i)
+        EXPECT_FALSE(g_shownMinimized[i]) << (i < atStart ? "at start-up" : "minimized after a restore") << ", change " << i;
+}
+
 TEST_F(AgentTest, ExitAndTheCloseBoxRemoveTheIconWithTheSameRecordAndEnd)
 {
     for (bool closeBox : {false, true}) {

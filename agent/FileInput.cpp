@@ -3,9 +3,6 @@
 #include <optional>
 
 namespace {
-// The file is a short list of commands; anything larger is not one.
-constexpr DWORD kMaxFileSize = 1 << 20;
-
 class ScopedFile {
 public:
     explicit ScopedFile(HANDLE handle) : handle_(handle) {}
@@ -60,7 +57,7 @@ std::optional<std::string> ReadAll(HANDLE file)
         DWORD got = 0;
         if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
         if (got == 0) return text;
-        if (text.size() + got > kMaxFileSize) return std::nullopt;
+        if (text.size() + got > kComFileLimit) return std::nullopt;
         text.append(buffer, got);
     }
 }
@@ -86,15 +83,15 @@ std::int16_t FileInput(const std::string& path, agentctl::Commands& commands, Ag
     if (!file) {
         Failure failure = OpenFailure(GetLastError());
         outside.Beep();
-        outside.ShowMessage("Error opening file " + path + ".", "File Open Error", MB_OK | MB_ICONEXCLAMATION);
-        outside.ShowMessage(ErrorText(failure), kProgramTitle, MB_OK);
+        outside.ShowMessage(nullptr, "Error opening file " + path + ".", "File Open Error", MB_OK | MB_ICONEXCLAMATION);
+        outside.ShowMessage(nullptr, ErrorText(failure), kProgramTitle, MB_OK);
         return -1;
     }
 
     std::optional<std::string> text = ReadAll(file.get());
     if (!text || !AddRecords(*text, commands)) {
         outside.Beep();
-        outside.ShowMessage("Error reading data from file " + path + ".", "File Input Error",
+        outside.ShowMessage(nullptr, "Error reading data from file " + path + ".", "File Input Error",
                             MB_OK | MB_ICONEXCLAMATION);
         return -1;  // the file closes on the way out, once the box is dismissed
     }

@@ -66,6 +66,27 @@ const Step kIntroduction[] = {
     {Step::kSpeak, "You can also right-click me to make me go away.", 0, 0, "\\WAV\\c02_2.wav"},
 };
 
+// The command-file reader's beep and boxes while the window lives: the user
+// can end the agent from the tray while one of them is up, and the rest are
+// then for nobody.
+class ReportsWhileLoaded : public AgentOutside {
+public:
+    ReportsWhileLoaded(const Window& window, AgentOutside& outside) : window_(window), outside_(outside) {}
+    int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style) override
+    {
+        return window_.Exists() ? outside_.ShowMessage(owner, text, title, style) : IDOK;
+    }
+    void Beep() override
+    {
+        if (window_.Exists())
+            outside_.Beep();
+    }
+
+private:
+    const Window& window_;
+    AgentOutside& outside_;
+};
+
 void Perform(agentctl::AgentCharacter& character, const Step& step, const std::string& programFolder)
 {
     switch (step.kind) {
@@ -125,8 +146,9 @@ void Form1::CreateControls()
     Text2 = CreateControl(hwnd(), {IDC_TEXT2, "EDIT", "100", kTextStyle, 1800, 1440, 495, 285, WS_EX_CLIENTEDGE});
     Command8 = CreateControl(hwnd(), {IDC_COMMAND8, "BUTTON", "MoveTo here", kButtonStyle, 2400, 1440, 1575, 375});
     Text3 = CreateControl(hwnd(), {IDC_TEXT3, "EDIT", "100", kTextStyle, 840, 1440, 495, 285, WS_EX_CLIENTEDGE});
-    Label1 = CreateControl(hwnd(), {IDC_LABEL1, "STATIC", "X:", SS_LEFT, 600, 1440, 255, 255});
-    Label3 = CreateControl(hwnd(), {IDC_LABEL3, "STATIC", "Y:", SS_LEFT, 1560, 1440, 255, 255});
+    // The labels take their own clicks: a double-click on one is not on the window's background.
+    Label1 = CreateControl(hwnd(), {IDC_LABEL1, "STATIC", "X:", SS_LEFT | SS_NOTIFY, 600, 1440, 255, 255});
+    Label3 = CreateControl(hwnd(), {IDC_LABEL3, "STATIC", "Y:", SS_LEFT | SS_NOTIFY, 1560, 1440, 255, 255});
 
     for (int i = 0; i < static_cast<int>(std::size(kGestures)); ++i) {
         LRESULT index = SendMessageA(Combo1, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kGestures[i]));
@@ -148,7 +170,44 @@ bool Form1::PreTranslateMessage(MSG& msg)
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (!root || !(root == hwnd() || (LoadedForm2() && root == form2_->hwnd())))
         return false;
-    return IsDialogMessageA(root, &msg) != FALSE;
+    // A click or the program may have moved the focus since the last message;
+    // Tab moves it in IsDialogMessage.
+    MarkDefaultButton(root);
+    bool handled = IsDialogMessageA(root, &msg) != FALSE;
+    if (IsWindow(root))
+        MarkDefaultButton(root);
+    return handled;
+}
+
+// As in a dialog: the push button that has the focus takes Enter and wears
+// the thick border; with the focus anywhere else, the window's default button
+// does, if it has one.
+void Form1::MarkDefaultButton(HWND window)
+{
+    HWND focus = GetFocus();
+    auto code = [](HWND control) { return SendMessageA(control, WM_GETDLGCODE, 0, 0); };
+    HWND marked = nullptr;
+    if (IsChild(window, focus) && (code(focus) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) {
+        marked = focus;
+    } else {
+        LRESULT id = SendMessageA(window, DM_GETDEFID, 0, 0);
+        if (HIWORD(id) == DC_HASDEFID)
+            marked = GetDlgItem(window, LOWORD(id));
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        LRESULT c = code(child);
+        if (child == marked && (c & DLGC_UNDEFPUSHBUTTON))
+            SendMessageA(child, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        else if (child != marked && (c & DLGC_DEFPUSHBUTTON))
+            SendMessageA(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+}
+
+// A box of the window is modal to it while it is on the screen; at start-up
+// and from the tray, when it is not, a box has no owner.
+HWND Form1::MessageOwner() const
+{
+    return Exists() && IsWindowVisible(hwnd()) ? hwnd() : nullptr;
 }
 
 void Form1::Unload()
@@ -188,12 +247,15 @@ void Form1::InitZiggle()
     agentctl::AgentCharacter* loaded = Agent1->Load("Ziggle", file, &error) ? Agent1->Item("Ziggle") : nullptr;
     if (!loaded) {
         // The agent stays in the tray without a character, so that the user can still end it.
-        world_.ShowMessage(error.empty() ? "The character file " + file + " cannot be loaded." : error,
+        world_.ShowMessage(MessageOwner(), error.empty() ? "The character file " + file + " cannot be loaded." : error,
                            kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     AgentCharacter = loaded;
     initCharCommands();
+    // The user may have ended the agent from the tray during a box of the reader.
+    if (!Exists())
+        return;
     if (!StartupRequest(AgentCharacter->Show(), file, "show itself")) return;
     if (!StartupRequest(Command3_Click(), file, "walk to its place")) return;
     StartupRequest(AgentCharacter->Speak("Hi! Right-click me to see what I can do."), file, "say its greeting");
@@ -204,14 +266,16 @@ void Form1::initCharCommands()
     agentctl::Commands& commands = AgentCharacter->GetCommands();
     commands.SetVisible(true);
     commands.SetCaption("Quibbet! Internet Agent");
-    FileInput(programFolder_ + "\\Com.txt", commands, world_);
+    ReportsWhileLoaded reports(*this, world_);
+    FileInput(programFolder_ + "\\Com.txt", commands, reports);
 }
 
 // A refused request of start-up ends start-up, and says so.
 bool Form1::StartupRequest(bool queued, const std::string& file, const char* what)
 {
     if (!queued)
-        world_.ShowMessage("The character of " + file + " cannot " + what + ": the character control refused it.",
+        world_.ShowMessage(MessageOwner(),
+                           "The character of " + file + " cannot " + what + ": the character control refused it.",
                            kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
     return queued;
 }
@@ -260,6 +324,18 @@ void Form1::ShowNormal()
     ShowWindow(hwnd(), SW_RESTORE);
     world_.SetForeground(hwnd());
     ShowWindow(hwnd(), SW_SHOW);
+    // Activation gives the focus back to the control that had it; the first
+    // time, it starts on the first control in tab order.
+    if (!IsChild(hwnd(), GetFocus()))
+        SetFocus(GetNextDlgTabItem(hwnd(), nullptr, FALSE));
+}
+
+void Form1::Taskbar_Created()
+{
+    // The shell started afresh (after Explorer ended) and knows no icons:
+    // the tray icon is the user's only way back to the agent.
+    if (TrayIconData.cbSize)
+        world_.NotifyIcon(NIM_ADD, TrayIconData);
 }
 
 void Form1::ShowTrayMenu()
@@ -381,15 +457,13 @@ void Form1::Text2_GotFocus() { SendMessageA(hwnd(), DM_SETDEFID, IDC_COMMAND8, 0
 
 void Form1::SetDefaultButton(int id)
 {
-    if (defaultButton_ && defaultButton_ != id)
-        SendDlgItemMessageA(hwnd(), defaultButton_, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     defaultButton_ = id;
-    SendDlgItemMessageA(hwnd(), id, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    MarkDefaultButton(hwnd());
 }
 
 void Form1::Form_DblClick()
 {
-    world_.ShowMessage(TwipsPerPixelText(LogicalPixelsX(), LogicalPixelsY()), kProgramTitle, MB_OK);
+    world_.ShowMessage(MessageOwner(), TwipsPerPixelText(LogicalPixelsX(), LogicalPixelsY()), kProgramTitle, MB_OK);
 }
 
 void Form1::Form_KeyDown()
@@ -420,6 +494,10 @@ void Form1::OnCommand(int id, int code)
 
 LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (taskbarCreated_ && msg == taskbarCreated_) {
+        Taskbar_Created();
+        return 0;
+    }
     switch (msg) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));

@@ -88,6 +88,9 @@ private:
     void CreateControls();
     void OnCommand(int id, int code);
 
+    HWND MessageOwner() const;
+    void MarkDefaultButton(HWND window);
+
     void Form_Load();
     void InitZiggle();
     void initCharCommands();
@@ -99,6 +102,7 @@ private:
     void Form_Unload(int& cancel);
 
     void TrayIcon_Notify(UINT mouseMessage);
+    void Taskbar_Created();
     void ShowNormal();
     void ShowTrayMenu();
     void mPopRestore_Click();
@@ -135,4 +139,6 @@ private:
     std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter> mPopupSys;
     HWND tooltips_ = nullptr;
     int defaultButton_ = 0;  // none until the X or Y field first has the focus
+    // The shell's word to every window that it has started afresh.
+    UINT const taskbarCreated_ = RegisterWindowMessageA("TaskbarCreated");
 };

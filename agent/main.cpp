@@ -14,6 +14,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     Form1 form(agentctl::CreateAgent, world, ProgramFolder());
     if (!form.Load())
         return 1;
+    // Ended from the tray menu while start-up was still running.
+    if (!form.Exists())
+        return 0;
 
     return RunMessageLoop([&form](MSG& msg) { return form.PreTranslateMessage(msg); });
 }

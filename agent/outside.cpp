@@ -1,9 +1,9 @@
 #include "outside.h"
 #include "shellopen.h"
 
-int WindowsOutside::ShowMessage(const std::string& text, const std::string& title, UINT style)
+int WindowsOutside::ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style)
 {
-    return MessageBoxA(owner_, text.c_str(), title.c_str(), style);
+    return MessageBoxA(owner, text.c_str(), title.c_str(), style);
 }
 
 void WindowsOutside::Beep()

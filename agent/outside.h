@@ -11,9 +11,9 @@ inline constexpr char kProgramTitle[] = "QuibbetHelp1";
 
 struct AgentOutside {
     virtual ~AgentOutside() = default;
-    // A modal message box; `style` holds its MB_ buttons and icon. The
-    // button that closed it.
-    virtual int ShowMessage(const std::string& text, const std::string& title, UINT style) = 0;
+    // A message box, modal to `owner` when there is one; `style` holds its
+    // MB_ buttons and icon. The button that closed it.
+    virtual int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style) = 0;
     // The system beep.
     virtual void Beep() = 0;
 };
@@ -33,19 +33,14 @@ struct AgentWorld : AgentOutside {
     virtual void EndProgram() = 0;
 };
 
-// The real world: message boxes owned by `owner` (none for a program
-// without a window yet) and the system's default beep.
+// The real world: the system's message boxes, beep, shell and tray.
 class WindowsOutside : public AgentWorld {
 public:
-    explicit WindowsOutside(HWND owner = nullptr) : owner_(owner) {}
-    int ShowMessage(const std::string& text, const std::string& title, UINT style) override;
+    int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style) override;
     void Beep() override;
     void OpenDocument(HWND owner, const std::string& document) override;
     void NotifyIcon(DWORD message, const NOTIFYICONDATAA& data) override;
     void SetForeground(HWND hwnd) override;
     UINT TrackPopup(HMENU menu, POINT at, HWND owner) override;
     void EndProgram() override;
-
-private:
-    HWND owner_;
 };

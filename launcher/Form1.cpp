@@ -187,6 +187,12 @@ NowLoading& Form1::Splash()
     return *splash_;
 }
 
+std::string Form1::KitCommand(const std::string& setting)
+{
+    return KitProgramCommand(world_.ProgramFolder(), setting,
+                             [this](const std::string& path) { return world_.FileExists(path); });
+}
+
 bool Form1::StartKitProgram(const std::string& commandLine, int windowStyle)
 {
     std::string reason;
@@ -211,7 +217,7 @@ void Form1::ButtonGetOn_Click()
     ShowWindow(hwnd(), SW_HIDE);
     splash.Repaint();
     const std::string setting = edition_.getOnlineFixedPath ? edition_.getOnlineFixedPath : getOnlinePath_;
-    if (!StartKitProgram(KitProgramCommand(world_.ProgramFolder(), setting), 1))
+    if (!StartKitProgram(KitCommand(setting), 1))
         return;
     SetTimer1Enabled(true);
     SetTimer1Interval(10000);
@@ -251,7 +257,7 @@ void Form1::gototutorials()
 void Form1::AgentLaunch_Click(int)
 {
     if (edition_.agentRoad)
-        StartKitProgram(KitProgramCommand(world_.ProgramFolder(), AgentPath_), 2);
+        StartKitProgram(KitCommand(AgentPath_), 2);
 }
 
 void Form1::OpenPartnerPage()

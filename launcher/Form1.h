@@ -86,6 +86,8 @@ private:
     void SetMenuCaption(UINT id, const std::string& caption);
     void ApplyTimer1();
     NowLoading& Splash();
+    // The command line of a kit program below the program folder.
+    std::string KitCommand(const std::string& setting);
     bool StartKitProgram(const std::string& commandLine, int windowStyle);
     void OpenPartnerPage();
     std::string Setting(const char* key, const char* fallback) const;

@@ -51,8 +51,10 @@ bool Form3::Load()
     PartnerDefText = SSTab1.AddControl(1, {IDC_PARTNERDEFTEXT, "EDIT", "", kTextBoxStyle, 130, 210, 3960, 3345},
                                        kTwipsOfFrame2Left, kTwipsOfFrame2Top);
     Frame2 = SSTab1.AddControl(1, {IDC_FRAME2, "BUTTON", "Definition", kFrameStyle, 2865, 495, 4110, 3660});
-    for (HWND frame : {Frame1, Frame2})
+    for (HWND frame : {Frame1, Frame2}) {
         SendMessageA(frame, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultBoldFont()), FALSE);
+        MakeSolidFrame(frame);
+    }
 
     AddTooltip(tooltips_, SSTab1.hwnd(), "Click a tab to see a topic");
     AddTooltip(tooltips_, Frame1, "This area displays definitions of the topics at left");
@@ -177,6 +179,16 @@ LRESULT Form3::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         return reinterpret_cast<LRESULT>(OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
+    // OK is no default button, but like any push button it takes Enter
+    // while it has the focus.
+    case DM_GETDEFID:
+        return GetFocus() == Command1 ? MAKELRESULT(IDC_COMMAND1, DC_HASDEFID) : 0;
+    // The control that had the focus gets it back when the window is shown
+    // again or the user comes back to it.
+    case WM_ACTIVATE:
+        if (RestoreFocusOnActivate(wParam))
+            return 0;
+        break;
     }
     return Default(msg, wParam, lParam);
 }

@@ -47,6 +47,10 @@ LRESULT NowLoading::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         if ((wParam & 0xFFF0) == SC_MOVE)
             return 0;
         break;
+    // Nor has it a control box: Alt+F4 is no way out of it, which would leave
+    // the launcher without a window until its timer ends it.
+    case WM_CLOSE:
+        return 0;
     }
     return Default(msg, wParam, lParam);
 }

@@ -42,6 +42,12 @@ bool RealLauncherWorld::StartProgram(const std::string& commandLine, int windowS
     return true;
 }
 
+bool RealLauncherWorld::FileExists(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 void RealLauncherWorld::SetTimer(HWND hwnd, UINT_PTR id, UINT milliseconds)
 {
     ::SetTimer(hwnd, id, milliseconds, nullptr);

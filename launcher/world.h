@@ -14,6 +14,8 @@ public:
     // Starts a command line with window style 1 (normal) or 2 (minimized),
     // without waiting. False, with the system's reason, when nothing started.
     virtual bool StartProgram(const std::string& commandLine, int windowStyle, std::string* reason) = 0;
+    // Whether a path names an existing file, not a folder.
+    virtual bool FileExists(const std::string& path) = 0;
     virtual void SetTimer(HWND hwnd, UINT_PTR id, UINT milliseconds) = 0;
     virtual void KillTimer(HWND hwnd, UINT_PTR id) = 0;
     // The main window has unloaded: the program ends.
@@ -27,6 +29,7 @@ public:
     int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style) override;
     void OpenDocument(const std::string& document) override;
     bool StartProgram(const std::string& commandLine, int windowStyle, std::string* reason) override;
+    bool FileExists(const std::string& path) override;
     void SetTimer(HWND hwnd, UINT_PTR id, UINT milliseconds) override;
     void KillTimer(HWND hwnd, UINT_PTR id) override;
     void EndProgram() override;

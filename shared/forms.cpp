@@ -28,15 +28,87 @@ int TwipsPerPixelY() { return 1440 / LogicalPixels(LOGPIXELSY); }
 int TwipsToPixelsX(int twips) { return MulDiv(twips, LogicalPixels(LOGPIXELSX), 1440); }
 int TwipsToPixelsY(int twips) { return MulDiv(twips, LogicalPixels(LOGPIXELSY), 1440); }
 
+namespace {
+bool IsLabel(const char* windowClass, DWORD style)
+{
+    if (lstrcmpiA(windowClass, "STATIC") != 0)
+        return false;
+    switch (style & SS_TYPEMASK) {
+    case SS_LEFT: case SS_CENTER: case SS_RIGHT: case SS_SIMPLE: case SS_LEFTNOWORDWRAP: return true;
+    default: return false;
+    }
+}
+
+bool IsLabel(HWND control)
+{
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    return IsLabel(name, static_cast<DWORD>(GetWindowLongPtrA(control, GWL_STYLE)));
+}
+
+// A new control comes below its siblings; a windowed one goes up above the labels.
+void RaiseAboveLabels(HWND control)
+{
+    for (HWND sibling = GetWindow(control, GW_HWNDFIRST); sibling && sibling != control;
+         sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        if (!IsLabel(sibling))
+            continue;
+        HWND above = GetWindow(sibling, GW_HWNDPREV);
+        SetWindowPos(control, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
+}
+}
+
 HWND CreateControl(HWND parent, const ControlDesign& d, int offsetLeftTwips, int offsetTopTwips)
 {
-    HWND control = CreateWindowExA(d.exStyle, d.windowClass, d.text, WS_CHILD | WS_VISIBLE | d.style,
+    bool label = IsLabel(d.windowClass, d.style);
+    bool frame = lstrcmpiA(d.windowClass, "BUTTON") == 0 && (d.style & BS_TYPEMASK) == BS_GROUPBOX;
+    DWORD style = WS_CHILD | WS_VISIBLE | d.style | (label ? WS_CLIPSIBLINGS : 0);
+    HWND control = CreateWindowExA(d.exStyle, d.windowClass, d.text, style,
                                    TwipsToPixelsX(offsetLeftTwips + d.left), TwipsToPixelsY(offsetTopTwips + d.top),
                                    TwipsToPixelsX(d.width), TwipsToPixelsY(d.height), parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(d.id)), GetModuleHandleA(nullptr), nullptr);
-    if (control)
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
+    if (!control)
+        return nullptr;
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(DefaultFont()), FALSE);
+    if (!label && !frame)
+        RaiseAboveLabels(control);
     return control;
+}
+
+namespace {
+LRESULT CALLBACK SolidFrameSubclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    switch (msg) {
+    case WM_ERASEBKGND: {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC, wParam, reinterpret_cast<LPARAM>(hwnd)));
+        RECT r;
+        GetClientRect(hwnd, &r);
+        FillRect(dc, &r, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    // The mouse rests on a frame, but a click is no press of a button.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+        return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(hwnd, SolidFrameSubclass, 0);
+        break;
+    }
+    return DefSubclassProc(hwnd, msg, wParam, lParam);
+}
+}
+
+void MakeSolidFrame(HWND groupBox)
+{
+    SetWindowSubclass(groupBox, SolidFrameSubclass, 0, 0);
+    InvalidateRect(groupBox, nullptr, TRUE);
 }
 
 void SetClientSizeTwips(HWND hwnd, int widthTwips, int heightTwips)

@@ -24,8 +24,19 @@ struct ControlDesign {
     DWORD exStyle = 0;
 };
 
-// Creates the control as a visible child with the kit's default font.
+// Creates the control as a visible child with the kit's default font. Labels
+// are drawn beneath the other controls, as the designs' places assume: a
+// label lies below every windowed control in z-order and does not paint over
+// one that it touches. Frames, which hold the controls drawn on them, stay
+// beneath what was made before them, labels too.
 HWND CreateControl(HWND parent, const ControlDesign& design, int offsetLeftTwips = 0, int offsetTopTwips = 0);
+
+// Makes a group box a frame as the designs mean one: it fills its whole area
+// with its back colour (the brush its parent gives for WM_CTLCOLORSTATIC) and
+// takes the mouse, so that a tooltip of its own shows over it. The system's
+// group box draws only its line and caption, and lets the mouse through to
+// whatever lies beneath. Call it before the frame's tooltip is added.
+void MakeSolidFrame(HWND groupBox);
 
 // Sizes a window so that its client area is width x height twips, keeping the
 // frame, title bar and menu bar it has.

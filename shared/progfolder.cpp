@@ -1,11 +1,9 @@
 #include "progfolder.h"
 #include <windows.h>
 
-std::string ProgramFolder()
+std::string FolderOf(const std::string& programPath)
 {
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, n < MAX_PATH ? n : 0);
+    std::string folder = programPath;
     std::string::size_type slash = folder.find_last_of("\\/");
     if (slash == std::string::npos)
         return folder;
@@ -13,4 +11,11 @@ std::string ProgramFolder()
     if (folder.size() == 2 && folder[1] == ':')
         folder += '\\';
     return folder;
+}
+
+std::string ProgramFolder()
+{
+    return FolderOf(WholePath([](char* buffer, unsigned long size) {
+        return static_cast<unsigned long>(GetModuleFileNameA(nullptr, buffer, size));
+    }));
 }

@@ -38,6 +38,18 @@ LRESULT Window::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT Window::Default(UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    // A control that moves the focus itself (Tab in a multi-line text box)
+    // asks its window as it would ask a dialog; the window answers as one.
+    if (msg == WM_NEXTDLGCTL) {
+        HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                   : GetNextDlgTabItem(hwnd_, GetFocus(), wParam != 0);
+        if (next && next != GetFocus()) {
+            if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+                SendMessageA(next, EM_SETSEL, 0, -1);
+            SetFocus(next);
+        }
+        return 0;
+    }
     return DefWindowProcA(hwnd_, msg, wParam, lParam);
 }
 

@@ -35,7 +35,7 @@ void PrintTo(const Event& e, std::ostream* os)
 
 class FakeOutside : public AgentOutside {
 public:
-    int ShowMessage(const std::string& text, const std::string& title, UINT style) override
+    int ShowMessage(HWND, const std::string& text, const std::string& title, UINT style) override
     {
         events.push_back({text, title, style});
         if (whileShown) whileShown();
@@ -204,11 +204,44 @@ TEST_F(FileInputTest, ARefusedRecordStopsTheReading)
 TEST_F(FileInputTest, AFileTooLargeForACommandListIsAReadError)
 {
     std::string records;
-    while (records.size() <= (1u << 20)) records += kThreeRecords;
+    while (records.size() <= kComFileLimit) records += kThreeRecords;
     std::string path = Write(records);
 
     EXPECT_EQ(FileInput(path, commands_, outside_), -1);
     EXPECT_TRUE(commands_.added.empty());
     EXPECT_EQ(outside_.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
+}
+
+TEST_F(FileInputTest, AFileOfExactlyTheLimitIsReadAndOneByteMoreIsRefused)
+{
+    // Whole records, the last one's caption long enough to fill the file to the limit.
+    const std::string record = "Thanks,Thank you,thanks,True,True\r\n", head = "GoUp,", tail = ",up,True,False";
+    std::string records;
+    while (records.size() + 2 * record.size() < kComFileLimit) records += record;
+    const std::size_t whole = records.size() / record.size() + 1;
+    const std::string caption(kComFileLimit - records.size() - head.size() - tail.size(), 'x');
+
+    struct Case {
+        std::size_t extra;  // bytes beyond the limit
+        std::int16_t result;
+        std::size_t added;
+    };
+    for (const Case& c : {Case{0, 0, whole}, Case{1, -1, 0}}) {
+        SCOPED_TRACE(c.extra);
+        std::string text = records + head + caption + std::string(c.extra, 'x') + tail;
+        ASSERT_EQ(text.size(), kComFileLimit + c.extra);
+        FakeCommands commands;
+        FakeOutside outside;
+        std::string path = Write(text);
+        EXPECT_EQ(FileInput(path, commands, outside), c.result);
+        EXPECT_EQ(commands.added.size(), c.added);
+        if (c.result == 0) {
+            ASSERT_FALSE(commands.added.empty());
+            EXPECT_EQ(commands.added.back().Caption, caption);
+            EXPECT_TRUE(outside.events.empty());
+        } else {
+            EXPECT_EQ(outside.events, (std::vector<Event>{kBeep, InputErrorBox(path)}));
+        }
+    }
 }
 }  // namespace

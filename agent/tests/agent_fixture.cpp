@@ -44,10 +44,13 @@ agentctl::AgentCharacter* RecordingAgent::Item(const std::string& id)
     return loaded_ && id == "Ziggle" ? &character : nullptr;
 }
 
-int FakeWorld::ShowMessage(const std::string& text, const std::string& title, UINT style)
+int FakeWorld::ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style)
 {
     log_.push_back("Message [" + title + "] " + text + " style " + std::to_string(style));
-    return IDOK;
+    messageOwners.push_back(owner);
+    if (whileShown)
+        whileShown();
+    return realBoxes ? MessageBoxA(owner, text.c_str(), title.c_str(), style) : IDOK;
 }
 
 void FakeWorld::OpenDocument(HWND owner, const std::string& document)
@@ -150,14 +153,20 @@ void AgentTest::TrayNotify(UINT mouseMessage)
 
 void AgentTest::PressKey(UINT key)
 {
-    MSG msg{};
-    msg.hwnd = GetFocus();
-    msg.message = WM_KEYDOWN;
-    msg.wParam = key;
-    msg.lParam = 1;
-    if (!form->PreTranslateMessage(msg)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    HWND focus = GetFocus();
+    PostMessageA(focus, WM_KEYDOWN, key, 1);
+    PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+    Pump();
+}
+
+void AgentTest::Mouse(HWND window, POINT client, std::initializer_list<UINT> messages)
+{
+    POINT screen = client;
+    ClientToScreen(window, &screen);
+    HWND target = WindowFromPoint(screen);
+    POINT at = screen;
+    ScreenToClient(target, &at);
+    for (UINT msg : messages)
+        PostMessageA(target, msg, msg == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(at.x, at.y));
     Pump();
 }

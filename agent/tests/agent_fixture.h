@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -56,12 +58,12 @@ private:
     bool loaded_ = false;
 };
 
-// Lines: "Message [title] text style n", "Beep", "Open document",
+// Lines: "Message [title] text style n" (its owner in messageOwners), "Beep", "Open document",
 // "NotifyIcon Add"/"NotifyIcon Delete", "Foreground", "Popup", "End".
 class FakeWorld : public AgentWorld {
 public:
     explicit FakeWorld(Log& log) : log_(log) {}
-    int ShowMessage(const std::string& text, const std::string& title, UINT style) override;
+    int ShowMessage(HWND owner, const std::string& text, const std::string& title, UINT style) override;
     void Beep() override { log_.push_back("Beep"); }
     void OpenDocument(HWND owner, const std::string& document) override;
     void NotifyIcon(DWORD message, const NOTIFYICONDATAA& data) override;
@@ -69,7 +71,9 @@ public:
     UINT TrackPopup(HMENU menu, POINT at, HWND owner) override;
     void EndProgram() override { log_.push_back("End"); }
 
-    std::vector<HWND> openOwners, foregrounds;
+    std::vector<HWND> openOwners, foregrounds, messageOwners;
+    std::function<void()> whileShown;  // what the user does while a box is up
+    bool realBoxes = false;            // the system's own boxes, to be closed by the test
     std::vector<std::vector<std::uint8_t>> records;  // cbSize bytes of each record passed
     std::vector<std::string> popupItems;             // of the last popup
     UINT popupChoice = 0;
@@ -97,8 +101,11 @@ protected:
 
     void ClickButton(HWND button);
     void TrayNotify(UINT mouseMessage);
-    // A key as the message loop hands it over, to the window with the focus.
+    // A key pressed, through the message loop, in the window with the focus.
     void PressKey(UINT key);
+    // Left-button messages at a point of `window`, through the message loop,
+    // to the window that the system finds under that point.
+    void Mouse(HWND window, POINT client, std::initializer_list<UINT> messages);
 
     std::string folder;
     Log log;

@@ -41,7 +41,11 @@ TEST_F(AgentTest, EachNameIsAnsweredAsTheTableSaysAndAnyOtherPutsItsVoiceIntoTex
     }
     for (HWND owner : world.openOwners)
         EXPECT_EQ(owner, GetDesktopWindow());
-    EXPECT_EQ(std::string(kThanks).size(), 86u);
+
+    size_t mark = Mark();
+    agent->events.Command({"Thanks", "thanks"});
+    ASSERT_EQ(Since(mark).size(), 1u);
+    EXPECT_EQ(Since(mark)[0].size(), std::string("Speak ").size() + 86) << "one text of 86 characters";
 }
 
 TEST_F(AgentTest, UnmatchedCommandWithAnEmptyVoiceEmptiesText1)
@@ -72,7 +76,6 @@ TEST_F(AgentTest, SearchCommandsSpeakOpenTheSearchPageThenGiveTheTour)
     };
     Log expected = {"Speak I'm launching the Quibbet search page now...", std::string("Open ") + kSearchPage};
     expected.insert(expected.end(), tour.begin(), tour.end());
-    EXPECT_EQ(std::string(kSearchPage).size(), std::string("http://www.quibbet.com").size() + 74);
 
     Form1& f = StartAgent();
     SetWindowTextA(f.Text1, "kept");
@@ -81,6 +84,9 @@ TEST_F(AgentTest, SearchCommandsSpeakOpenTheSearchPageThenGiveTheTour)
         size_t mark = Mark();
         agent->events.Command({name, "voice"});
         EXPECT_EQ(Since(mark), expected);
+        ASSERT_GE(Since(mark).size(), 2u);
+        EXPECT_EQ(Since(mark)[1].size(), std::string("Open http://www.quibbet.com").size() + 74)
+            << "the home page, then 74 characters of path and query";
         EXPECT_EQ(world.openOwners.back(), GetDesktopWindow());
     }
     EXPECT_EQ(WindowText(f.Text1), "kept");
@@ -182,5 +188,23 @@ TEST_F(WebAddressTest, ClosingDiscardsTheDialogAndTheNextGoSiteLoadsItAfresh)
     Form2& fresh = GoSite();
     EXPECT_EQ(WindowText(fresh.UrlField), "http://");
     EXPECT_FALSE(IsWindowEnabled(fresh.GoThere));
+}
+
+TEST_F(WebAddressTest, TheLabelIsDrawnBeneathTheFieldThatItTouches)
+{
+    StartAgent();
+    Form2& dialog = GoSite();
+    RECT field, label;
+    GetWindowRect(dialog.UrlField, &field);
+    GetWindowRect(dialog.Label1, &label);
+    ASSERT_LT(field.top, label.bottom) << "the design's label reaches into the field";
+    // The label paints afresh, the field not.
+    RedrawWindow(dialog.Label1, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC screen = GetDC(nullptr);
+    COLORREF under = GetPixel(screen, label.left + 20, field.top);
+    COLORREF beside = GetPixel(screen, label.right + 20, field.top);
+    ReleaseDC(nullptr, screen);
+    EXPECT_NE(under, CLR_INVALID);
+    EXPECT_EQ(under, beside) << "the field's top edge, under the label and beside it";
 }
 }  // namespace

@@ -4,7 +4,9 @@
 # the tray; a right-click on the character opens its command menu, from which
 # the web-address dialog comes; a click on the tray icon restores the control
 # panel, a right-click opens the tray menu, and Exit ends the program with
-# code 0 and takes the icon away. Each step leaves a picture in the shots.
+# code 0 and takes the icon away. Each step leaves a picture in the shots and
+# checks what it must show: the windows and menus that are up, with their
+# captions, and the tray's corner with or without the icon.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/env.sh"
 : "${DISPLAY:?the tests run on an X server of their own}"
@@ -12,6 +14,14 @@ bash "$here/scripts/make-kit.sh" >/dev/null
 shots="$build/shots"
 mkdir -p "$shots"
 fail() { echo "agent screens: $*"; exit 1; }
+DRIVER=${DRIVER:-$build/win/launcher/tests/driver/driver.exe}
+driver() { timeout 40 wine "$DRIVER" "$@" | tr -d '\r'; }
+# Waits for a shown window of the agent, of a class (and a caption), up to 10 s.
+shown() {
+  local caption
+  caption=$(driver visible 'Agent\QuibbetHelp1.exe' "$1" 10) || fail "no $1 window is shown ($2)"
+  [ -z "${3:-}" ] || [ "$caption" = "$3" ] || fail "the $1 window reads \"$caption\", not \"$3\" ($2)"
+}
 shot() { import -window root "$shots/agent-$1.png"; }
 # The tray's corner of the taskbar, where the agent's icon is the only one; with
 # no icon and no taskbar button the desktop shows there.
@@ -37,23 +47,29 @@ same "$shots/agent-before.png" "$shots/agent-greeting.png" && fail "no character
 # The character stands at 701, 229: its command menu, then "Visit a web site...",
 # the fourth command of Com.txt.
 xdotool mousemove 765 300 click 3
-sleep 1.5
+shown '#32768' "the character's command menu"
+sleep 0.5
 shot character-menu
 xdotool mousemove 830 388 click 1
-sleep 1.5
+shown QuibbetWebAddress "Visit a web site..." "Select a web site to visit"
+sleep 0.5
 shot web-address
 xdotool key alt+F4
-sleep 1
+for _ in $(seq 50); do driver visible 'Agent\QuibbetHelp1.exe' QuibbetWebAddress >/dev/null || break; sleep 0.1; done
 
 # The tray icon is the rightmost of the tray.
 xdotool mousemove 1012 757 click 1
-sleep 1.5
+shown QuibbetAgentWindow "a click on the tray icon" "Quibbet! Agent"
+sleep 0.5
 shot control-panel
 xdotool mousemove 1012 757 click 3
-sleep 1.5
+shown '#32768' "the tray menu"
+sleep 0.5
 shot tray-menu
-# The menu opens upwards from the pointer: Exit is its lower item.
-xdotool mousemove 975 756 click 1
+# Exit is the lower of the menu's two items.
+menu=$(driver rect 'Agent\QuibbetHelp1.exe' '#32768') || fail "the tray menu went away"
+read -r w h x y <<<"$(echo "$menu" | tr 'x+' '  ')"
+xdotool mousemove $((x + w / 2)) $((y + h * 3 / 4)) click 1
 for _ in $(seq 50); do kill -0 "$agent" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$agent" 2>/dev/null && fail "Exit did not end the agent"
 code=0

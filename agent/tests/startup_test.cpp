@@ -193,4 +193,56 @@ TEST_F(AgentTest, MoveButtonsMoveToTheirFixedPlaces)
     EXPECT_EQ(Since(mark), (Log{"MoveTo 331 -14", "MoveTo -28 223", "MoveTo 701 229", "MoveTo 359 473",
                                 "MoveTo 345 241"}));
 }
+
+TEST_F(AgentTest, ExitFromTheTrayDuringAStartUpBoxEndsStartUpThereAndQueuesNothing)
+{
+    // The tray menu works while a box of the command-file reader is up.
+    world.whileShown = [this] {
+        world.whileShown = nullptr;
+        world.popupChoice = IDM_POPEXIT;
+        TrayNotify(WM_RBUTTONUP);
+    };
+    Form1& f = StartAgent(nullptr);
+    EXPECT_FALSE(f.Exists());
+    const std::string path = folder + "\\Com.txt";
+    EXPECT_EQ(log, (Log{"NotifyIcon Add", "Load Ziggle " + folder + "\\Ziggle.acs", "Visible 1",
+                        "Caption Quibbet! Internet Agent", "Beep",
+                        "Message [File Open Error] Error opening file " + path + ". style " +
+                            std::to_string(MB_OK | MB_ICONEXCLAMATION),
+                        "Foreground", "Popup", "NotifyIcon Delete", "End"}));
+}
+
+// A window for the controls of one test, hidden.
+class Parent {
+public:
+    Parent()
+        : hwnd_(CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 400, 300, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr))
+    {
+    }
+    ~Parent() { DestroyWindow(hwnd_); }
+    HWND get() const { return hwnd_; }
+
+private:
+    HWND hwnd_;
+};
+
+TEST(ControlLayout, LabelsLieBelowTheWindowedControlsAndFramesBelowWhatTheyHold)
+{
+    Parent parent;
+    // In the order of a design: a field, its label, a button, another label, a frame round them.
+    HWND field = CreateControl(parent.get(), {1, "EDIT", "", WS_TABSTOP, 0, 300, 3000, 285});
+    HWND label = CreateControl(parent.get(), {2, "STATIC", "Field:", SS_LEFT, 0, 60, 2000, 255});
+    HWND button = CreateControl(parent.get(), {3, "BUTTON", "Go", WS_TABSTOP | BS_PUSHBUTTON, 3100, 300, 900, 375});
+    HWND note = CreateControl(parent.get(), {4, "Static", "Note", SS_CENTER, 0, 700, 2000, 255});
+    HWND frame = CreateControl(parent.get(), {5, "BUTTON", "Frame", BS_GROUPBOX, 0, 0, 4500, 1200});
+
+    std::vector<HWND> order;
+    for (HWND c = GetWindow(parent.get(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+        order.push_back(c);
+    EXPECT_EQ(order, (std::vector<HWND>{field, button, label, note, frame}));
+    for (HWND l : {label, note})
+        EXPECT_TRUE(GetWindowLongPtrA(l, GWL_STYLE) & WS_CLIPSIBLINGS) << "a label paints nothing over a control";
+    EXPECT_EQ(GetNextDlgTabItem(parent.get(), field, FALSE), button);
+}
 }  // namespace

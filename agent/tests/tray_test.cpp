@@ -133,4 +133,14 @@ TEST_F(AgentTest, ExitAndTheCloseBoxRemoveTheIconWithTheSameRecordAndEnd)
         world.popupChoice = 0;
     }
 }
+
+TEST_F(AgentTest, TheIconIsAddedAgainWithTheSameRecordWhenTheShellStartsAfresh)
+{
+    Form1& f = StartAgent();
+    size_t mark = Mark();
+    SendMessageA(f.hwnd(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    EXPECT_EQ(Since(mark), Log{"NotifyIcon Add"});
+    ASSERT_EQ(world.records.size(), 2u);
+    EXPECT_EQ(world.records[1], world.records[0]);
+}
 }  // namespace

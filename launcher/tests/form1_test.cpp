@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgramWithoutAQuestion)
 {
     LoadLauncher();
     form->Show();
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     world.calls.clear();
     SendMessageA(form->hwnd(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(form->Exists());

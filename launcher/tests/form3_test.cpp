@@ -1,6 +1,8 @@
 #include "launcher_fixture.h"
 #include "forms.h"
 #include "resource.h"
+#include <commctrl.h>
+#include "gdi.h"
 
 namespace {
 struct PartnerTabCase {
@@ -112,7 +114,7 @@ TEST_F(HelpWindowTest, OkKeepsEverythingForTheNextF1)
 {
     LoadLauncher();
     form->Show();
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     Form3& help = Help();
     EXPECT_TRUE(IsWindowVisible(help.hwnd()));
     EXPECT_EQ(GetFocus(), help.Command1);
@@ -123,7 +125,7 @@ TEST_F(HelpWindowTest, OkKeepsEverythingForTheNextF1)
     SendMessageA(help.hwnd(), WM_COMMAND, MAKEWPARAM(IDC_COMMAND1, BN_CLICKED), reinterpret_cast<LPARAM>(help.Command1));
     EXPECT_FALSE(IsWindowVisible(help.hwnd()));
 
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     EXPECT_EQ(&Help(), &help);
     EXPECT_TRUE(IsWindowVisible(help.hwnd()));
     EXPECT_EQ(help.SSTab1.Tab(), 1);
@@ -137,14 +139,14 @@ TEST_F(HelpWindowTest, CloseDiscardsTheWindowAndF1BuildsItAfresh)
 {
     LoadLauncher(Partnerhelp("1").c_str());
     form->Show();
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     Help().SSTab1.SetTab(1);
     Select(Help().List1, 1);
     SendMessageA(Help().hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(form->LoadedHelpWindow(), nullptr);
 
     kit->WriteIni(Partnerhelp("2"));
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     Form3& fresh = Help();
     EXPECT_TRUE(IsWindowVisible(fresh.hwnd()));
     EXPECT_EQ(fresh.SSTab1.Tab(), 0);
@@ -157,9 +159,187 @@ TEST_F(HelpWindowTest, F1OnAMinimizedHelpWindowRestoresItInSomeEditions)
 {
     LoadLauncher();
     form->Show();
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     ShowWindow(Help().hwnd(), SW_MINIMIZE);
-    form->HelpUsing_Click(21);
+    Choose(IDM_HELPUSING);
     EXPECT_EQ(IsIconic(Help().hwnd()) == FALSE, edition.f1RestoresHelp);
+}
+}
+
+namespace {
+// The help window shown from the main window, as F1 shows it.
+class ShownHelpWindowTest : public LauncherTest {
+protected:
+    Form3& ShowHelp()
+    {
+        LoadLauncher();
+        form->Show();
+        Press(VK_F1);
+        Form3* help = form->LoadedHelpWindow();
+        EXPECT_NE(help, nullptr);
+        EXPECT_TRUE(help && IsWindowVisible(help->hwnd()));
+        return *help;
+    }
+};
+
+TEST_F(ShownHelpWindowTest, TabAndShiftTabFollowTheFocusOrderOnBothTabs)
+{
+    Form3& help = ShowHelp();
+    struct TabOrder {
+        int tab;
+        std::vector<HWND> order;  // from OK round to OK
+    };
+    const TabOrder orders[] = {
+        {0, {help.Command1, help.SSTab1.hwnd(), help.List1, help.DefText1}},
+        {1, {help.Command1, help.SSTab1.hwnd(), help.PartnerList, help.PartnerDefText}},
+    };
+    for (const TabOrder& t : orders) {
+        help.SSTab1.SetTab(t.tab);
+        SetFocus(help.Command1);
+        const size_t n = t.order.size();
+        for (size_t i = 1; i <= n; ++i) {
+            Press(VK_TAB);
+            EXPECT_EQ(GetFocus(), t.order[i % n]) << "tab " << t.tab << ", Tab number " << i;
+        }
+        for (size_t i = 1; i <= n; ++i) {
+            Press(VK_TAB, kShift);
+            EXPECT_EQ(GetFocus(), t.order[(n - i) % n]) << "tab " << t.tab << ", Shift+Tab number " << i;
+        }
+    }
+    EXPECT_EQ(WindowText(help.DefText1), "") << "Tab is no character of the answer";
+    EXPECT_EQ(WindowText(help.PartnerDefText), "");
+}
+
+TEST_F(ShownHelpWindowTest, EscDoesNothingAnywhereAndEveryControlStays)
+{
+    Form3& help = ShowHelp();
+    const HWND controls[] = {help.Command1, help.SSTab1.hwnd(), help.List1, help.DefText1};
+    for (HWND control : controls) {
+        SetFocus(control);
+        Press(VK_ESCAPE);
+    }
+    help.SSTab1.SetTab(1);
+    for (HWND control : {help.PartnerList, help.PartnerDefText}) {
+        SetFocus(control);
+        Press(VK_ESCAPE);
+    }
+    ASSERT_NE(form->LoadedHelpWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(help.hwnd()));
+    for (HWND control : {help.Command1, help.SSTab1.hwnd(), help.List1, help.DefText1, help.PartnerList,
+                         help.PartnerDefText, help.Frame1, help.Frame2})
+        EXPECT_TRUE(IsWindow(control)) << GetDlgCtrlID(control);
+}
+
+TEST_F(ShownHelpWindowTest, EnterPressesOkOnlyWhenItHasTheFocus)
+{
+    Form3& help = ShowHelp();
+    SetFocus(help.List1);
+    Press(VK_RETURN);
+    EXPECT_TRUE(IsWindowVisible(help.hwnd())) << "OK is not the default button";
+
+    help.SSTab1.SetTab(1);
+    SetFocus(help.PartnerDefText);
+    Press(VK_RETURN);
+    EXPECT_EQ(WindowText(help.PartnerDefText), "\r\n") << "Enter in the text box starts a new line";
+    EXPECT_TRUE(IsWindowVisible(help.hwnd()));
+
+    SetFocus(help.Command1);
+    Press(VK_RETURN);
+    EXPECT_FALSE(IsWindowVisible(help.hwnd()));
+}
+
+TEST_F(ShownHelpWindowTest, TheFocusComesBackToItsControlWhenTheWindowIsShownAgain)
+{
+    Form3& help = ShowHelp();
+    SetFocus(help.List1);
+    SendMessageA(help.Command1, BM_CLICK, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(help.hwnd()));
+    SetActiveWindow(form->hwnd());
+    Press(VK_F1);
+    EXPECT_TRUE(IsWindowVisible(help.hwnd()));
+    EXPECT_EQ(GetFocus(), help.Command1) << "OK had the focus when it hid the window";
+
+    SetFocus(help.List1);
+    SetActiveWindow(form->hwnd());
+    Pump();
+    SetActiveWindow(help.hwnd());
+    Pump();
+    EXPECT_EQ(GetFocus(), help.List1);
+}
+
+// The text of the tooltip that shows now, from the mouse resting on a control.
+BOOL CALLBACK FindShownTooltip(HWND hwnd, LPARAM data)
+{
+    char name[64];
+    GetClassNameA(hwnd, name, sizeof name);
+    if (lstrcmpiA(name, TOOLTIPS_CLASSA) != 0 || !IsWindowVisible(hwnd))
+        return TRUE;
+    char text[256] = "";
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.lpszText = text;
+    if (SendMessageA(hwnd, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&tool)))
+        *reinterpret_cast<std::string*>(data) = text;
+    return FALSE;
+}
+
+std::string ShownTooltip()
+{
+    std::string tip;
+    EnumThreadWindows(GetCurrentThreadId(), FindShownTooltip, reinterpret_cast<LPARAM>(&tip));
+    return tip;
+}
+
+// A pixel of what a control paints of itself, background included.
+COLORREF PrintedPixel(HWND control, POINT at)
+{
+    RECT r;
+    GetClientRect(control, &r);
+    HDC screen = GetDC(nullptr);
+    MemoryDC dc(screen);
+    Bitmap picture(CreateCompatibleBitmap(screen, r.right, r.bottom));
+    ReleaseDC(nullptr, screen);
+    ScopedSelectObject select(dc, picture.get());
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SendMessageA(control, WM_PRINT, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)), PRF_ERASEBKGND | PRF_CLIENT);
+    return GetPixel(dc, at.x, at.y);
+}
+
+TEST_F(ShownHelpWindowTest, TheFramesShowTheirTooltipAndTheirBackColour)
+{
+    Form3& help = ShowHelp();
+    UpdateWindow(help.hwnd());
+    // A point of Frame1 that the text box over it leaves free, clear of the
+    // frame's line.
+    RECT frame, text;
+    GetWindowRect(help.Frame1, &frame);
+    GetWindowRect(help.DefText1, &text);
+    POINT free{text.left - 2, (text.top + text.bottom) / 2};
+    ASSERT_GT(free.x, frame.left + 4);
+
+    // The scroll-bar colour is the frames' back colour; made unlike any other
+    // for a moment, it shows where the frame paints it.
+    const int element = COLOR_SCROLLBAR;
+    const COLORREF usual = GetSysColor(element), marked = RGB(0, 128, 255);
+    SetSysColors(1, &element, &marked);
+    POINT inFrame = free;
+    ScreenToClient(help.Frame1, &inFrame);
+    COLORREF back = PrintedPixel(help.Frame1, inFrame);
+    SetSysColors(1, &element, &usual);
+    EXPECT_EQ(back, marked);
+
+    // The mouse comes to rest there from elsewhere in the window.
+    SetCursorPos(free.x, text.top);
+    Sleep(100);
+    Pump();
+    SetCursorPos(free.x, free.y);
+    std::string tip;
+    for (int i = 0; i < 60 && tip.empty(); ++i) {
+        Sleep(50);
+        Pump();
+        tip = ShownTooltip();
+    }
+    EXPECT_EQ(tip, "This area displays definitions of the topics at left");
+    SetCursorPos(0, 0);
 }
 }

@@ -63,6 +63,9 @@ void LauncherTest::SetUp()
 
 void LauncherTest::TearDown()
 {
+    if (stepsHook_)
+        UnhookWindowsHookEx(stepsHook_);
+    stepsHook_ = nullptr;
     form.reset();
     Pump();
     kit.reset();
@@ -80,6 +83,67 @@ Form1& LauncherTest::LoadLauncher(const char* ini)
 void LauncherTest::Pump()
 {
     DispatchPendingMessages([this](MSG& msg) { return form && form->Exists() && form->PreTranslateMessage(msg); });
+}
+
+void LauncherTest::Press(WPARAM key, int modifiers)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    auto hold = [&keys](int down) {
+        keys[VK_SHIFT] = keys[VK_LSHIFT] = (down & kShift) ? 0x80 : 0;
+        keys[VK_CONTROL] = keys[VK_LCONTROL] = (down & kCtrl) ? 0x80 : 0;
+        SetKeyboardState(keys);
+    };
+    hold(modifiers);
+    HWND target = GetFocus() ? GetFocus() : GetActiveWindow();
+    PostMessageA(target, WM_KEYDOWN, key, 1);
+    Pump();
+    if (IsWindow(target))
+        PostMessageA(target, WM_KEYUP, key, 0xC0000001);
+    Pump();
+    hold(kNone);
+}
+
+void LauncherTest::Choose(UINT menuItem)
+{
+    PostMessageA(form->hwnd(), WM_COMMAND, MAKEWPARAM(menuItem, 0), 0);
+    Pump();
+}
+
+void LauncherTest::Click(HWND button)
+{
+    PostMessageA(button, BM_CLICK, 0, 0);
+    Pump();
+}
+
+std::vector<std::string>* LauncherTest::steps_ = nullptr;
+
+void LauncherTest::RecordWindowSteps()
+{
+    steps_ = &world.calls;
+    if (!stepsHook_)
+        stepsHook_ = SetWindowsHookExA(WH_CALLWNDPROC, WindowStep, nullptr, GetCurrentThreadId());
+    ASSERT_NE(stepsHook_, nullptr);
+}
+
+LRESULT CALLBACK LauncherTest::WindowStep(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    char name[64] = "";
+    if (code == HC_ACTION && steps_ && GetClassNameA(sent.hwnd, name, sizeof name)) {
+        const std::string windowClass = name;
+        const char* window = windowClass == "QuibbetLauncher"     ? "main"
+                             : windowClass == "QuibbetNowLoading" ? "splash"
+                             : windowClass == "QuibbetHelp"       ? "help"
+                                                                  : nullptr;
+        if (window && sent.message == WM_CREATE)
+            steps_->push_back(std::string("load ") + window);
+        else if (window && sent.message == WM_SHOWWINDOW)
+            steps_->push_back(std::string(sent.wParam ? "show " : "hide ") + window);
+        else if (window && sent.message == WM_PAINT)
+            steps_->push_back(std::string("paint ") + window);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 std::vector<std::string> ListEntries(HWND list)

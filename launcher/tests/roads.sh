@@ -2,9 +2,11 @@
 # Takes the roads out of the launcher with the real programs of the demo kit
 # under Wine. Get Online and the tutorials start the stand-in kit programs
 # (which log how they were started) behind the splash, and the launcher ends
-# ten seconds later while the started program stays; a kit without its
-# sign-up program says so and gives the start screen back; a confirmed quit
-# ends the launcher at once, or in Quibbet_CD eight seconds later.
+# ten seconds later while the started program stays; a kit in a folder with
+# blanks starts a sign-up program whose path has blanks, with its arguments;
+# a kit without its sign-up program says so and gives the start screen back;
+# a confirmed quit ends the launcher at once, or in Quibbet_CD eight seconds
+# later.
 # Scenarios that don't share a program run side by side to keep it short.
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/env.sh"
@@ -22,6 +24,14 @@ nogeton="$work/kit-nogeton"
 mkdir -p "$nogeton"
 cp -r "$kit/Launcher.ini" "$kit/HTML" "$kit/Tuts.exe" "$kit/Quibbet.exe" "$kit/Quibbet_CD.exe" "$nogeton/"
 
+# A copy of the kit in a folder with a blank, whose sign-up program lies in
+# a folder with a blank too and is given arguments.
+blanks="$work/kit with blanks"
+mkdir -p "$blanks/Sign Up"
+cp "$kit/Quibbet.exe" "$blanks/"
+cp "$kit/C00/GetOn.exe" "$blanks/Sign Up/"
+sed 's/^getOnlinePath=.*/getOnlinePath=\\Sign Up\\GetOn.exe \/from kit/' "$kit/Launcher.ini" >"$blanks/Launcher.ini"
+
 winpath() { local p=$1; echo "Z:${p//\//\\}"; }
 now() { date +%s.%N; }
 since() { awk -v t="$1" -v n="$(now)" 'BEGIN { print n - t }'; }
@@ -33,7 +43,8 @@ driver() { timeout 40 wine "$DRIVER" "$@"; }
 cleanup() {
   [ -f "$work/pids" ] && while read -r p; do kill "$p" 2>/dev/null; done <"$work/pids"
   driver end 'Q:\Quibbet.exe' 'Q:\Quibbet2.exe' 'Q:\Quibbet_CD.exe' 'C00\GetOn.exe' 'Tuts.exe' \
-    'kit-nogeton\Quibbet.exe' 'kit-nogeton\Quibbet_CD.exe' >/dev/null 2>&1
+    'kit-nogeton\Quibbet.exe' 'kit-nogeton\Quibbet_CD.exe' 'kit with blanks\Quibbet.exe' 'Sign Up\GetOn.exe' \
+    >/dev/null 2>&1
   wait 2>/dev/null
 }
 trap cleanup EXIT
@@ -157,6 +168,10 @@ together() {
 tab=$'\t'
 getonline() { road getonline 'Q:\Quibbet.exe' 302 'C00\GetOn.exe' "GetOn.exe${tab}\"Q:\\\\C00\\GetOn.exe\"${tab}1"; }
 tutorials() { road tutorials 'Q:\Quibbet.exe' 303 'Q:\Tuts.exe' "Tuts.exe${tab}\\Tuts.exe${tab}1"; }
+getonline_blanks() {
+  road getonline-blanks "$(winpath "$blanks")\\Quibbet.exe" 302 'Sign Up\GetOn.exe' \
+    "GetOn.exe${tab}\"$(winpath "$blanks")\\Sign Up\\GetOn.exe\" /from kit${tab}1" "$blanks"
+}
 tutorials_Quibbet2() { road tutorials-Quibbet2 'Q:\Quibbet2.exe' 303 'Q:\Tuts.exe' "Tuts.exe${tab}\\Tuts.exe${tab}1"; }
 tutorials_Quibbet_CD() { road tutorials-Quibbet_CD 'Q:\Quibbet_CD.exe' 303 'Q:\Tuts.exe' "Tuts.exe${tab}Tuts.exe${tab}1"; }
 quit_Quibbet_CD() { quit quit-Quibbet_CD "$(winpath "$nogeton")\\Quibbet_CD.exe" 'kit-nogeton\Quibbet_CD.exe' "$nogeton" 8; }
@@ -165,7 +180,7 @@ end_stand_ins() { driver end 'C00\GetOn.exe' 'Q:\Tuts.exe' >/dev/null; }
 
 started=$(now)
 failed=0
-together tutorials missing_sign_up quit_Quibbet_CD quit_Quibbet2 || failed=1
+together tutorials missing_sign_up quit_Quibbet_CD quit_Quibbet2 getonline_blanks || failed=1
 end_stand_ins
 # Get Online alone on the screen, for the pictures: this road draws the
 # splash before it starts the program.

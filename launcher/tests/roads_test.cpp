@@ -35,14 +35,17 @@ protected:
     }
 
     // Loaded from the test's own kit folder; the roads then see the program
-    // folder as C:\Kit, so that command lines read plainly. The tutorials
-    // road reads its setting at its start, so it keeps the real folder.
+    // folder as C:\Kit, with the kit's programs in it, so that command lines
+    // read plainly. The tutorials road reads its setting at its start, so it
+    // keeps the real folder.
     Form1& Ready(const char* ini = nullptr, bool asKit = true)
     {
         world.folder = kit->path();
         LoadLauncher(ini);
-        if (asKit)
+        if (asKit) {
             world.folder = kKit;
+            world.files = {"C:\\Kit\\C00\\GetOn.exe", "C:\\KitC00\\GetOn.exe", "C:\\Kit\\Agent\\QuibbetHelp.exe"};
+        }
         form->Show();
         world.calls.clear();
         return *form;
@@ -70,7 +73,7 @@ TEST_F(RoadsTest, GetOnlineStartsTheSignUpProgramBehindTheSplashAndArmsTenSecond
 {
     Ready();
     WatchStart();
-    form->ButtonGetOn_Click();
+    Click(form->ButtonGetOn.hwnd());
     EXPECT_EQ(world.calls, Armed("start " + std::string(expected().getOnline) + " style 1", 10000));
     EXPECT_FALSE(mainVisibleAtStart);
     EXPECT_TRUE(splashVisibleAtStart);
@@ -95,7 +98,7 @@ TEST_F(RoadsTest, GetOnlineCommandLinesFromTheSettings)
     };
     for (const Case& c : cases) {
         Ready(("[PartnerInfo]\r\ngetOnlinePath=" + std::string(c.setting) + "\r\n").c_str());
-        form->ButtonGetOn_Click();
+        Click(form->ButtonGetOn.hwnd());
         ASSERT_FALSE(world.calls.empty());
         EXPECT_EQ(world.calls.front(),
                   "start " + std::string(edition.readsKitPaths ? c.command : expected().getOnline) + " style 1");
@@ -106,7 +109,7 @@ TEST_F(RoadsTest, GetOnlineCommandLinesFromTheSettings)
 TEST_F(RoadsTest, TheGetOnlineMenuItemTakesTheSameRoad)
 {
     Ready();
-    form->GetOnline_Click(12);
+    Choose(IDM_GETONLINE);
     EXPECT_EQ(world.calls, Armed("start " + std::string(expected().getOnline) + " style 1", 10000));
 }
 
@@ -115,7 +118,7 @@ TEST_F(RoadsTest, TutorialsStartThePlayerUnchangedBehindTheSplash)
     Ready("[PartnerInfo]\r\nTutPath=\\Tuts.exe\r\n", false);
     kit->WriteIni("[PartnerInfo]\r\nTutPath=X:\\Player\\Play.exe /all\r\n");  // changed after start-up
     WatchStart();
-    form->LearnWeb_Click(11);
+    Choose(IDM_LEARNWEB);
     const std::string command = edition.readsKitPaths ? "X:\\Player\\Play.exe /all" : expected().tutorials;
     EXPECT_EQ(world.calls, Armed("start " + command + " style 1", 10000));
     EXPECT_FALSE(mainVisibleAtStart);
@@ -126,7 +129,7 @@ TEST_F(RoadsTest, AFailedStartSaysWhyAndGivesTheStartScreenBack)
 {
     Ready();
     world.startSucceeds = false;
-    form->ButtonGetOn_Click();
+    Click(form->ButtonGetOn.hwnd());
     ASSERT_EQ(world.calls.size(), 2u);
     EXPECT_EQ(world.calls[1], "message [" + editionName + "] This program could not be started:\n" +
                                   expected().getOnline + "\n\nThe system cannot find the file specified. style " +
@@ -139,8 +142,8 @@ TEST_F(RoadsTest, AFailedStartSaysWhyAndGivesTheStartScreenBack)
 TEST_F(RoadsTest, TheAgentRoadStartsTheAgentMinimizedAndNothingElse)
 {
     Ready();
-    form->AgentLaunch_Click(302);
-    form->AgentLaunch_Click(302);
+    Choose(IDM_AGENTLAUNCH);
+    Choose(IDM_AGENTLAUNCH);
     std::vector<std::string> calls;
     if (expected().agent)
         calls.assign(2, "start " + std::string(expected().agent) + " style 2");
@@ -152,7 +155,7 @@ TEST_F(RoadsTest, TheAgentRoadStartsTheAgentMinimizedAndNothingElse)
 TEST_F(RoadsTest, TheTickEndsTheLauncher)
 {
     Ready();
-    form->ButtonGetOn_Click();
+    Click(form->ButtonGetOn.hwnd());
     world.calls.clear();
     SendMessageA(form->hwnd(), WM_TIMER, 1, 0);
     EXPECT_FALSE(form->Exists());
@@ -162,7 +165,7 @@ TEST_F(RoadsTest, TheTickEndsTheLauncher)
 TEST_F(RoadsTest, ThePartnerPage)
 {
     Ready();
-    form->ButtonPartner_Click();
+    Click(form->ButtonPartner.hwnd());
     std::vector<std::string> calls = {"open " + std::string(expected().partnerPage)};
     if (expected().partnerArmsTimer) {
         calls.push_back("timer off");
@@ -175,8 +178,8 @@ TEST_F(RoadsTest, ThePartnerPage)
 TEST_F(RoadsTest, GetOnlineAfterThePartnerPageRearmsTheTimerWithTenSeconds)
 {
     Ready();
-    form->ButtonPartner_Click();
-    form->ButtonGetOn_Click();
+    Click(form->ButtonPartner.hwnd());
+    Click(form->ButtonGetOn.hwnd());
     ASSERT_FALSE(world.calls.empty());
     EXPECT_EQ(world.calls.back(), "timer 10000");
     EXPECT_EQ(form->Timer1Interval(), 10000u);
@@ -188,13 +191,13 @@ TEST_F(RoadsTest, TheQuitQuestion)
                                  "\nOtherwise, click No to continue. style 4";
     Ready();
     world.answer = IDNO;
-    form->ButtonQuit_Click();
+    Click(form->ButtonQuit.hwnd());
     EXPECT_EQ(world.calls, std::vector<std::string>{question});
     EXPECT_TRUE(form->Exists());
 
     world.calls.clear();
     world.answer = IDYES;
-    form->Exit_Click(14);
+    Choose(IDM_EXIT);
     std::vector<std::string> calls = {question};
     if (expected().yesEnds) {
         calls.push_back("end");
@@ -229,8 +232,8 @@ TEST_F(RoadsTest, CtrlQAsksTheSameQuestion)
 TEST_F(RoadsTest, AboutAndTheServicesHelpPage)
 {
     Ready();
-    form->AboutQuibbet_Click(26);
-    form->HelpWhatsQuibbet_Click(23);
+    Choose(IDM_ABOUTQUIBBET);
+    Choose(IDM_HELPWHATSQUIBBET);
     std::vector<std::string> calls;
     if (edition.hasAbout)
         calls.push_back("message [" + editionName +
@@ -261,7 +264,7 @@ protected:
         gDialogOwner = form.get();
         gInDialog = std::move(act);
         gDialogTimer = SetTimer(nullptr, 0, 10, ActInDialog);
-        form->GetSoftware_Click(14);
+        Choose(IDM_GETSOFTWARE);
     }
 };
 

@@ -164,10 +164,31 @@ void CharacterWindow::SetVisible(bool visible)
 
 void CharacterWindow::ShowBalloon(const std::string& text, std::size_t shownBytes)
 {
-    balloon_.Say(text, shownBytes, Figure());
+    said_ = {text, shownBytes, true};
+    if (!signShown_) balloon_.Say(text, shownBytes, Figure());
 }
 
-void CharacterWindow::HideBalloon() { balloon_.Hide(); }
+void CharacterWindow::HideBalloon()
+{
+    said_.showing = false;
+    if (!signShown_) balloon_.Hide();
+}
+
+void CharacterWindow::ShowSign(const std::string& text)
+{
+    signShown_ = true;
+    balloon_.Say(text, text.size(), Figure());
+}
+
+void CharacterWindow::HideSign()
+{
+    if (!signShown_) return;
+    signShown_ = false;
+    if (said_.showing)
+        balloon_.Say(said_.text, said_.shownBytes, Figure());
+    else
+        balloon_.Hide();
+}
 
 void CharacterWindow::Moved(int x, int y) { events_.Move(id_, Short(x), Short(y), kProgramMoved); }
 
@@ -176,11 +197,15 @@ POINT CharacterWindow::ToScreen(LPARAM lParam) const
     return {x_ + GET_X_LPARAM(lParam), y_ + GET_Y_LPARAM(lParam)};
 }
 
-void CharacterWindow::TakeInput()
+void CharacterWindow::TakeInput(bool forMenu)
 {
-    bool hadInput = GetForegroundWindow() == owner_;
-    // The menu's owner must be in the foreground, or the menu will not go away.
-    SetForegroundWindow(owner_);
+    // The character has the input until the user turns to another window.
+    bool hadInput = inputActive_ && GetForegroundWindow() == inputWith_;
+    // The menu's owner must be in the foreground, or the menu will not go
+    // away; anything else leaves the user's program where it was.
+    if (forMenu) SetForegroundWindow(owner_);
+    inputActive_ = true;
+    inputWith_ = GetForegroundWindow();
     if (!hadInput) events_.ActivateInput(id_);
 }
 
@@ -247,7 +272,7 @@ void CharacterWindow::OnLeftUp(WPARAM wParam, LPARAM lParam)
     }
     POINT at = ToScreen(lParam);
     events_.Click(id_, kLeftButton, Shift(wParam), Short(at.x), Short(at.y));
-    TakeInput();
+    TakeInput(false);
 }
 
 void CharacterWindow::OnLeftDoubleClick(WPARAM wParam, LPARAM lParam)
@@ -260,7 +285,7 @@ void CharacterWindow::OnRightUp(WPARAM wParam, LPARAM lParam)
 {
     POINT at = ToScreen(lParam);
     events_.Click(id_, kRightButton, Shift(wParam), Short(at.x), Short(at.y));
-    TakeInput();
+    TakeInput(true);
     ShowMenu(at);
 }
 

@@ -58,6 +58,12 @@ public:
     const BalloonWindow& balloon() const { return balloon_; }
     std::size_t image() const { return image_; }
 
+    // The sign of the listening key in the balloon: while it shows, what the
+    // character says waits behind it, and comes back when it goes.
+    void ShowSign(const std::string& text);
+    void HideSign();
+    const CommandSet& commandSet() const { return commands_; }
+
 protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
@@ -74,7 +80,7 @@ private:
     void Redraw();
     RECT Figure() const;
     POINT ToScreen(LPARAM lParam) const;
-    void TakeInput();
+    void TakeInput(bool forMenu);
     void ShowMenu(POINT at);
 
     void Timer_Timer();
@@ -106,8 +112,17 @@ private:
     RECT figure_{};  // within the frame, where the rest pose is not clear
     int x_, y_;
 
+    bool inputActive_ = false;
+    HWND inputWith_ = nullptr;  // the foreground window while it has the input
     bool pressed_ = false, dragging_ = false;
     POINT pressAt_{}, pressFrom_{};
+
+    bool signShown_ = false;
+    struct Said {
+        std::string text;
+        std::size_t shownBytes = 0;
+        bool showing = false;
+    } said_;  // the balloon as the performer has it
 };
 
 }  // namespace agentctl

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "sapi_recognizer.h"
 #include "win_services.h"
 
 namespace agentctl {
@@ -16,12 +17,14 @@ struct SystemServices {
     TickClock clock;
     WaveSound sound;
     VoiceSpeech speech;
+    SapiRecognizer recognizer;
 };
 
 class SystemAgent : private SystemServices, public Control {
 public:
     explicit SystemAgent(AgentEvents& events)
-        : Control(events, Services{&clock, &sound, &speech, static_cast<std::uint32_t>(GetTickCount())})
+        : Control(events, Services{&clock, &sound, &speech, static_cast<std::uint32_t>(GetTickCount())},
+                  &recognizer)
     {
     }
 };
@@ -33,9 +36,11 @@ bool OwnerWindow::Create()
     return Window::Create({"QuibbetAgentControl"}, WS_EX_TOOLWINDOW, WS_POPUP, "", 0, 0, 0, 0);
 }
 
-Control::Control(AgentEvents& events, const Services& services) : events_(events), services_(services)
+Control::Control(AgentEvents& events, const Services& services, Recognizer* recognizer)
+    : events_(events), services_(services), voice_(events, *services.clock, recognizer, [this] { return Listener(); })
 {
     owner_.Create();
+    voice_.Create();
 }
 
 bool Control::Load(const std::string& id, const std::string& file, std::string* error)
@@ -72,8 +77,16 @@ bool Control::Keep(const std::string& id, Character model, EncodedImages picture
     auto character =
         std::make_unique<CharacterWindow>(id, std::move(model), std::move(pictures), events_, services_, x, y);
     if (!character->Create(owner_.hwnd())) return Refuse(error, "The character " + id + " has no window.");
+    loaded_.push_back(character.get());
     characters_[id] = std::move(character);
     return true;
+}
+
+CharacterWindow* Control::Listener() const
+{
+    for (CharacterWindow* character : loaded_)
+        if (character->performer().visible()) return character;
+    return nullptr;
 }
 
 CharacterWindow* Control::Find(const std::string& id)

@@ -8,6 +8,7 @@
 
 #include "agent.h"
 #include "character_window.h"
+#include "voice_input.h"
 #include "window.h"
 
 namespace agentctl {
@@ -19,8 +20,8 @@ public:
 
 class Control : public Agent {
 public:
-    // The services must outlive the control.
-    Control(AgentEvents& events, const Services& services);
+    // The services and the recogniser (none: no voice) must outlive the control.
+    Control(AgentEvents& events, const Services& services, Recognizer* recognizer = nullptr);
 
     bool Load(const std::string& id, const std::string& file, std::string* error) override;
     AgentCharacter* Item(const std::string& id) override { return Find(id); }
@@ -29,16 +30,21 @@ public:
     bool Adopt(const std::string& id, Character model, std::string* error);
     CharacterWindow* Find(const std::string& id);
     HWND owner() const { return owner_.hwnd(); }
+    const VoiceInput& voice() const { return voice_; }
 
 private:
     // `model` has passed the reader's or CheckCharacter's checks; its
     // pictures are in `pictures`.
     bool Keep(const std::string& id, Character model, EncodedImages pictures, std::string* error);
+    // Who hears the listening key: the first loaded of the characters on screen.
+    CharacterWindow* Listener() const;
 
     AgentEvents& events_;
     Services services_;
     OwnerWindow owner_;
     std::map<std::string, std::unique_ptr<CharacterWindow>> characters_;
+    std::vector<CharacterWindow*> loaded_;  // in the order loaded
+    VoiceInput voice_;                      // goes before the characters it serves
 };
 
 }  // namespace agentctl

@@ -16,6 +16,13 @@ Performer::Performer(const Character& character, Stage& stage, Sound& sound, Spe
     if (const Animation* rest = Find("RestPose")) restImage_ = rest->frames.front().image;
 }
 
+Performer::~Performer()
+{
+    // Before the character's memory goes, whoever owns it.
+    if (soundStarted_) sound_.Stop();
+    if (voiceStarted_) speech_.Stop();
+}
+
 const Animation* Performer::Find(const std::string& name) const
 {
     const Animation* a = name.empty() ? nullptr : character_.Find(name);
@@ -68,11 +75,13 @@ void Performer::Stop(std::uint64_t now)
     steps_.clear();
     sound_.Stop();
     speech_.Stop();
+    soundStarted_ = voiceStarted_ = false;
     stage_.HideBalloon();
     balloonHideAt_.reset();
     heldReturn_.clear();
     idling_ = false;
     resting_ = false;
+    due_ = NextWake(now);
 }
 
 void Performer::DragTo(int x, int y, std::uint64_t now)
@@ -84,6 +93,7 @@ void Performer::DragTo(int x, int y, std::uint64_t now)
         fromY_ = y;
         glideMs_ = static_cast<std::uint64_t>(std::hypot(glide.x - x, glide.y - y) * 1000 / kGlidePixelsPerSecond);
         cursor_ = now;
+        due_ = NextWake(now);
     }
 }
 
@@ -182,10 +192,13 @@ void Performer::StartStep(std::uint64_t at)
         cuesShown_ = 0;
         std::optional<std::uint32_t> recorded;
         if (!step.soundFile.empty()) recorded = sound_.PlayFile(step.soundFile);
-        if (recorded)
+        if (recorded) {
+            soundStarted_ = true;
             plan_ = FitTo(plan_, *recorded);
-        else if (step.soundFile.empty() && !said_.empty())
+        } else if (step.soundFile.empty() && !said_.empty()) {
             voiced_ = speech_.Speak(said_);
+            voiceStarted_ = voiceStarted_ || voiced_;
+        }
         balloonHideAt_.reset();
         if (plan_.words.empty()) {
             stage_.HideBalloon();
@@ -208,6 +221,7 @@ void Performer::ShowFrame(bool withSound)
     if (withSound && frame.sound >= 0 && static_cast<std::size_t>(frame.sound) < character_.sounds.size()) {
         const auto& wav = character_.sounds[static_cast<std::size_t>(frame.sound)];
         sound_.PlayMemory(wav.data(), wav.size());
+        soundStarted_ = true;
     }
 }
 
@@ -294,12 +308,30 @@ void Performer::Rest(std::uint64_t at)
     resting_ = true;
     idling_ = false;
     if (heldReturn_.empty()) stage_.ShowImage(restImage_);
+    ScheduleIdle(at);
+}
+
+void Performer::ScheduleIdle(std::uint64_t at)
+{
     idleAt_.reset();
     bool hasIdle = !heldReturn_.empty() || !character_.IdleAnimations().empty();
     if (visible_ && hasIdle) {
         std::uniform_int_distribution<std::uint32_t> wait(kIdleMinMs, kIdleMaxMs);
         idleAt_ = at + wait(random_);
     }
+}
+
+void Performer::SkipLostTime(std::uint64_t now)
+{
+    if (!due_ || now <= *due_ + kClockJumpMs) return;
+    // Whatever was under way goes on from where it was, as if the clock had
+    // stopped; played through, every idle it missed would be a redraw.
+    std::uint64_t lost = now - *due_;
+    cursor_ += lost;
+    frameStart_ += lost;
+    if (balloonHideAt_) *balloonHideAt_ += lost;
+    if (idleAt_) *idleAt_ += lost;
+    if (resting_ && idleAt_) ScheduleIdle(now);
 }
 
 void Performer::StartIdle()
@@ -323,6 +355,7 @@ void Performer::StartIdle()
 
 std::optional<std::uint64_t> Performer::Advance(std::uint64_t now)
 {
+    SkipLostTime(now);
     if (balloonHideAt_ && now >= *balloonHideAt_) {
         stage_.HideBalloon();
         balloonHideAt_.reset();
@@ -371,7 +404,8 @@ std::optional<std::uint64_t> Performer::Advance(std::uint64_t now)
         movedDue_ = false;
         stage_.Moved(x_, y_);
     }
-    return NextWake(now);
+    due_ = NextWake(now);
+    return due_;
 }
 
 std::optional<std::uint64_t> Performer::NextWake(std::uint64_t now) const

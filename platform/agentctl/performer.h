@@ -36,12 +36,19 @@ inline constexpr std::uint32_t kGlideStepMs = 25;        // how often the frame 
 inline constexpr std::uint32_t kIdleMinMs = 8000, kIdleMaxMs = 20000;
 inline constexpr std::uint32_t kBalloonLingerMs = 1000;  // the words stay after the speech
 inline constexpr std::uint32_t kVoiceCheckMs = 100;      // a voice that outlasts its words
+// A wake this much later than asked for means the clock went on without the
+// program (the computer slept): that time is not the character's.
+inline constexpr std::uint32_t kClockJumpMs = 5000;
 
 class Performer {
 public:
     // `character` must outlive the performer; it stands hidden at x, y.
     Performer(const Character& character, Stage& stage, Sound& sound, Speech& speech,
               std::uint32_t seed, int x, int y);
+    // Stops what it set playing: a frame's sound plays from the character's memory.
+    ~Performer();
+    Performer(const Performer&) = delete;
+    Performer& operator=(const Performer&) = delete;
 
     // Requests: queued behind the earlier ones; Play is refused (false) for
     // an animation the character lacks.
@@ -91,7 +98,9 @@ private:
     void ShowFrame(bool withSound);
     std::uint64_t FrameEnd() const;
     void Rest(std::uint64_t at);
+    void ScheduleIdle(std::uint64_t at);
     void StartIdle();
+    void SkipLostTime(std::uint64_t now);
     void PlaceAt(int x, int y);
     const Animation* Find(const std::string& name) const;
 
@@ -112,6 +121,8 @@ private:
     std::string heldReturn_;    // a played pose waits for this return animation
     std::optional<std::uint64_t> idleAt_, balloonHideAt_;
     bool movedDue_ = false;
+    std::optional<std::uint64_t> due_;  // when it last asked to be woken
+    bool soundStarted_ = false, voiceStarted_ = false;
 
     // The step under way.
     std::size_t frame_ = 0;

@@ -1,13 +1,47 @@
 #include "sstab.h"
 #include <commctrl.h>
 
+namespace {
+// The dialog manager looks into a control parent for the next stop, but
+// never stops at the parent itself: an empty first child of the tab control,
+// of a class of its own, is the tab control's own stop and hands the focus
+// on to it.
+constexpr char kStopClass[] = "QuibbetTabStop";
+
+LRESULT CALLBACK StopProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_SETFOCUS) {
+        SetFocus(GetParent(hwnd));
+        return 0;
+    }
+    return DefWindowProcA(hwnd, msg, wParam, lParam);
+}
+
+HWND CreateStop(HWND tabControl)
+{
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    WNDCLASSA wc{};
+    if (!GetClassInfoA(instance, kStopClass, &wc)) {
+        wc.lpfnWndProc = StopProc;
+        wc.hInstance = instance;
+        wc.lpszClassName = kStopClass;
+        RegisterClassA(&wc);
+    }
+    return CreateWindowExA(0, kStopClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0, tabControl, nullptr,
+                           instance, nullptr);
+}
+}
+
 bool SSTab::Create(HWND parent, int id, const TwipsRect& place, int tabs)
 {
+    // A control parent, so that Shift+Tab from the control after it goes back
+    // into the selected tab, and Tab from the tab's last control goes on.
     ControlDesign design{id, WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                         place.left, place.top, place.width, place.height};
+                         place.left, place.top, place.width, place.height, WS_EX_CONTROLPARENT};
     hwnd_ = CreateControl(parent, design);
     if (!hwnd_)
         return false;
+    CreateStop(hwnd_);
     for (int i = 0; i < tabs; ++i) {
         TCITEMA item{};
         item.mask = TCIF_TEXT;
@@ -82,13 +116,24 @@ LRESULT CALLBACK SSTab::Subclass(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
     SSTab* self = reinterpret_cast<SSTab*>(data);
     switch (msg) {
     // The controls on the tabs are the window's own in all but name: what they
-    // say goes to the window that holds the tab control.
+    // say goes to the window that holds the tab control, the dialog manager's
+    // messages (Tab in a text box, Enter's default button) among them.
     case WM_COMMAND:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORBTN:
+    case WM_NEXTDLGCTL:
+    case DM_GETDEFID:
+    case DM_SETDEFID:
         return SendMessageA(GetParent(hwnd), msg, wParam, lParam);
+    // Esc in a text box closes the text box's parent, as a dialog is closed.
+    // Here that is the tab control, which lives as long as the window: the
+    // window hears Esc as the dialog manager says it, a Cancel that it may
+    // have no button for.
+    case WM_CLOSE:
+        SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        return 0;
     case WM_NOTIFY:
         if (reinterpret_cast<NMHDR*>(lParam)->hwndFrom != hwnd)
             return SendMessageA(GetParent(hwnd), msg, wParam, lParam);

@@ -1,8 +1,10 @@
 #pragma once
 // A tabbed container on the system's tab control: the controls that lie on a
 // tab are its children, placed relative to it, and only the selected tab's
-// controls show. The container is itself a tab stop; Tab moves on into the
-// selected tab's controls.
+// controls show. In the window's focus order the container is itself a stop,
+// and the selected tab's controls follow it, with Tab and Shift+Tab alike.
+// The controls on a tab speak to the dialog manager through their parent, the
+// tab control; what they say goes on to the window that holds it.
 #include <windows.h>
 #include <string>
 #include <vector>

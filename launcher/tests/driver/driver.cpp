@@ -4,6 +4,7 @@
 //   driver answer <program> <title> <button id>  answers a message box, printing its text first
 //   driver visible <program> <class> [seconds]  is a window of that class shown (within the time)?
 //   driver rect <program> <class>             prints a shown window's place as WxH+X+Y
+//   driver client <program> <class>           prints the place of its client area on the screen, as WxH+X+Y
 //   driver move <program> <class> <x> <y>     moves a shown window, as a user drags it
 //   driver end <program>...                   ends every process of those programs
 // Exit code 0: done or true; 1: not found or false; 2: wrong usage.
@@ -168,13 +169,18 @@ int Visible(const std::string& program, const std::string& windowClass, const ch
     return 0;
 }
 
-int Rect(const std::string& program, const std::string& windowClass)
+int Rect(const std::string& program, const std::string& windowClass, bool client)
 {
     HWND found = Find(program, windowClass, nullptr, 0);
     if (!found)
         return Fail("no " + windowClass + " window of " + program + " is shown");
     RECT r;
-    GetWindowRect(found, &r);
+    if (client) {
+        GetClientRect(found, &r);
+        MapWindowPoints(found, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    } else {
+        GetWindowRect(found, &r);
+    }
     std::printf("%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
     return 0;
 }
@@ -223,15 +229,15 @@ int main(int argc, char** argv)
         return Answer(argv[2], argv[3], argv[4]);
     if (command == "visible" && (argc == 4 || argc == 5))
         return Visible(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
-    if (command == "rect" && argc == 4)
-        return Rect(argv[2], argv[3]);
+    if ((command == "rect" || command == "client") && argc == 4)
+        return Rect(argv[2], argv[3], command == "client");
     if (command == "move" && argc == 6)
         return Move(argv[2], argv[3], argv[4], argv[5]);
     if (command == "end" && argc >= 3)
         return End(std::vector<std::string>(argv + 2, argv + argc));
     std::fprintf(stderr,
                  "usage: driver click <program> <control id> | answer <program> <title> <button id> |\n"
-                 "       visible <program> <class> [seconds] | rect <program> <class> |\n"
+                 "       visible <program> <class> [seconds] | rect <program> <class> | client <program> <class> |\n"
                  "       move <program> <class> <x> <y> | end <program>...\n");
     return 2;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -14,7 +15,7 @@ namespace agentctl {
 namespace {
 
 // Everything the control tells the program, and every sound it starts, in order.
-struct Recorder : AgentEvents, Sound, Speech {
+struct Recorder : AgentEvents, Sound {
     std::vector<std::string> log;
     void Command(const UserInput& input) override { log.push_back("Command " + input.Name + " / " + input.Voice); }
     void ActivateInput(const std::string& id) override { log.push_back("ActivateInput " + id); }
@@ -38,8 +39,6 @@ struct Recorder : AgentEvents, Sound, Speech {
     }
     void PlayMemory(const std::uint8_t*, std::size_t) override {}
     void Stop() override { log.push_back("sound stopped"); }
-    bool Speak(const std::string&) override { return false; }
-    bool Speaking() override { return false; }
 
     static std::string Args(std::string what, int a, int b, int c, int d = 0x7FFF)
     {
@@ -47,13 +46,36 @@ struct Recorder : AgentEvents, Sound, Speech {
         return d == 0x7FFF ? what : what + " " + std::to_string(d);
     }
     bool Has(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+    long Count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
+};
+
+// A speech voice, none unless a test gives one, that speaks until it is stopped.
+struct Voice : Speech {
+    explicit Voice(std::vector<std::string>& log) : log(log) {}
+    bool Speak(const std::string& text) override
+    {
+        if (!present) return false;
+        log.push_back("voice says " + text);
+        speaking = true;
+        return true;
+    }
+    bool Speaking() override { return speaking; }
+    void Stop() override
+    {
+        log.push_back("voice stopped");
+        speaking = false;
+    }
+
+    std::vector<std::string>& log;
+    bool present = false, speaking = false;
 };
 
 class ControlTest : public ::testing::Test {
 protected:
     Recorder recorder;
+    Voice voice{recorder.log};
     TickClock clock;
-    Control control{recorder, Services{&clock, &recorder, &recorder, 5}};
+    Control control{recorder, Services{&clock, &recorder, &voice, 5}};
     CharacterWindow* tester = nullptr;
 
     void SetUp() override
@@ -183,15 +205,31 @@ TEST_F(ControlTest, RefusesAnAnimationTheCharacterLacks)
 
 TEST_F(ControlTest, StopEndsTheSpeechAndDropsTheQueue)
 {
+    voice.present = true;
     ShowAndSettle();
     tester->Speak("One two three four five six seven eight", "");
     tester->MoveTo(10, 10);
     ASSERT_TRUE(PumpUntil([&] { return tester->balloon().visible(); }));
+    ASSERT_TRUE(voice.speaking);
     tester->Stop();
     EXPECT_FALSE(tester->balloon().visible());
+    EXPECT_FALSE(voice.speaking);
     PumpUntil([] { return false; }, 500);
     EXPECT_TRUE(recorder.Has("sound stopped"));
+    EXPECT_TRUE(recorder.Has("voice stopped"));
     for (const std::string& entry : recorder.log) EXPECT_EQ(entry.rfind("Move", 0), std::string::npos) << entry;
+}
+
+TEST_F(ControlTest, AMoveAfterASpeechTakesTheLingeringBalloonAwayAsTheGlideStarts)
+{
+    ShowAndSettle();
+    int x = tester->performer().x(), y = tester->performer().y();
+    tester->Speak("Hi there", "");
+    tester->MoveTo(static_cast<std::int16_t>(x - 60), static_cast<std::int16_t>(y));
+    ASSERT_TRUE(PumpUntil([&] { return tester->balloon().shownText() == "Hi there"; }));
+    ASSERT_TRUE(tester->balloon().visible());
+    ASSERT_TRUE(PumpUntil([&] { return tester->performer().x() != x; }));
+    EXPECT_FALSE(tester->balloon().visible()) << "the words outlast the speech, but not the character's going";
 }
 
 TEST_F(ControlTest, MouseButtonsRaiseClickAndDblClickWithScreenPositions)
@@ -209,6 +247,41 @@ TEST_F(ControlTest, MouseButtonsRaiseClickAndDblClickWithScreenPositions)
     SendMessageA(w, WM_LBUTTONDBLCLK, MK_LBUTTON | MK_CONTROL, At(3, 0));
     SendMessageA(w, WM_LBUTTONUP, MK_CONTROL, At(3, 0));
     EXPECT_EQ(recorder.log, (std::vector<std::string>{Recorder::Args("DblClick Tester", kLeftButton, 2, x + 3, y)}));
+}
+
+TEST_F(ControlTest, AClickADoubleClickAndADragLeaveTheFocusInTheUsersProgram)
+{
+    ShowAndSettle();
+    // The user's program, in the foreground with the focus in its text box.
+    HWND program = CreateWindowExA(0, "EDIT", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 80, nullptr,
+                                   nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(program, nullptr);
+    SetForegroundWindow(program);
+    SetFocus(program);
+    PumpUntil([] { return false; }, 100);
+    ASSERT_EQ(GetForegroundWindow(), program);
+    ASSERT_EQ(GetFocus(), program);
+
+    HWND w = tester->hwnd();
+    struct Gesture {
+        const char* name;
+        std::vector<std::pair<UINT, LPARAM>> messages;
+    };
+    const Gesture gestures[] = {
+        {"click", {{WM_LBUTTONDOWN, At(1, 1)}, {WM_LBUTTONUP, At(1, 1)}}},
+        {"second click", {{WM_LBUTTONDOWN, At(1, 1)}, {WM_LBUTTONUP, At(1, 1)}}},
+        {"double-click",
+         {{WM_LBUTTONDOWN, At(1, 1)}, {WM_LBUTTONUP, At(1, 1)}, {WM_LBUTTONDBLCLK, At(1, 1)}, {WM_LBUTTONUP, At(1, 1)}}},
+        {"drag", {{WM_LBUTTONDOWN, At(1, 1)}, {WM_MOUSEMOVE, At(30, 20)}, {WM_LBUTTONUP, At(30, 20)}}},
+    };
+    for (const Gesture& g : gestures) {
+        for (const auto& [msg, at] : g.messages) SendMessageA(w, msg, msg == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+        PumpUntil([] { return false; }, 50);
+        EXPECT_EQ(GetForegroundWindow(), program) << g.name;
+        EXPECT_EQ(GetFocus(), program) << g.name;
+    }
+    EXPECT_EQ(recorder.Count("ActivateInput Tester"), 1) << "the character keeps the input while the user stays";
+    DestroyWindow(program);
 }
 
 TEST_F(ControlTest, DraggingMovesTheCharacterAndRaisesMoveOnceAtTheEnd)

@@ -14,12 +14,17 @@ struct FakeStage : Stage {
     std::uint64_t now = 0;
     std::vector<std::string> log;
     std::size_t image = 999;
+    int frames = 0;        // images shown, each a redraw of the window
     int x = 100, y = 100;  // where the rig's performer starts
     bool balloon = false;
     std::string balloonText;
 
     void Note(const std::string& what) { log.push_back(std::to_string(now) + " " + what); }
-    void ShowImage(std::size_t i) override { image = i; }
+    void ShowImage(std::size_t i) override
+    {
+        image = i;
+        ++frames;
+    }
     void SetPosition(int nx, int ny) override { x = nx, y = ny; }
     void SetVisible(bool visible) override { Note(visible ? "show" : "hide"); }
     void ShowBalloon(const std::string& text, std::size_t shown) override
@@ -39,6 +44,7 @@ struct FakeStage : Stage {
 struct FakeSound : Sound {
     std::map<std::string, std::uint32_t> files;  // the readable WAV files and their lengths
     std::vector<std::string> played;
+    const std::uint8_t* playing = nullptr;  // the memory a sound plays from
     int stops = 0;
     std::optional<std::uint32_t> PlayFile(const std::string& path) override
     {
@@ -46,8 +52,12 @@ struct FakeSound : Sound {
         auto f = files.find(path);
         return f == files.end() ? std::nullopt : std::optional<std::uint32_t>(f->second);
     }
-    void PlayMemory(const std::uint8_t*, std::size_t) override {}
-    void Stop() override { ++stops; }
+    void PlayMemory(const std::uint8_t* wav, std::size_t) override { playing = wav; }
+    void Stop() override
+    {
+        ++stops;
+        playing = nullptr;
+    }
 };
 
 struct FakeSpeech : Speech {
@@ -324,6 +334,75 @@ TEST(Performer, DraggingDuringAGlideGlidesOnFromWhereTheUserLeftIt)
     EXPECT_NEAR(rig.stage.y, 250, 8);
     rig.RunUntil(rig.now + 2000);
     EXPECT_EQ(rig.stage.log.back().substr(rig.stage.log.back().find(' ')), " moved 400,100");
+}
+
+constexpr std::uint64_t kEightHoursMs = 8ull * 60 * 60 * 1000;
+
+TEST(Performer, AfterTheComputerSleptARestingCharacterIdlesAfreshInsteadOfReplayingEveryIdle)
+{
+    Rig rig;
+    rig.ShowAndSettle();
+    rig.RunUntil(rig.now + 60000);  // a minute of resting, its idles as they come
+    // The timer's tick comes eight hours after the time it was set for.
+    std::uint64_t awake = *rig.performer.NextWake(rig.now) + kEightHoursMs;
+    rig.stage.frames = 0;
+    rig.now = rig.stage.now = awake;
+    std::optional<std::uint64_t> wake = rig.performer.Advance(awake);
+    EXPECT_LE(rig.stage.frames, 2);
+    ASSERT_TRUE(wake);
+    EXPECT_GE(*wake, awake + kIdleMinMs);
+    EXPECT_LE(*wake, awake + kIdleMaxMs);
+}
+
+TEST(Performer, AfterTheComputerSleptWhatWasUnderWayGoesOnFromWhereItWas)
+{
+    Rig rig;
+    rig.ShowAndSettle();
+    std::uint64_t start = rig.now;
+    rig.performer.MoveTo(400, 100);  // 1000 ms, then its return: 100 ms
+    rig.performer.Speak("Still here", "");
+    rig.RunUntil(start + 500);
+    ASSERT_NEAR(rig.stage.x, 250, 8);
+
+    std::uint64_t awake = *rig.performer.NextWake(rig.now) + kEightHoursMs;
+    rig.now = rig.stage.now = awake;
+    rig.performer.Advance(awake);
+    EXPECT_LT(rig.stage.x, 300) << "not at the end of the walk at once";
+    EXPECT_TRUE(rig.stage.log.empty());
+
+    // All of it happens exactly eight hours later than it would have.
+    rig.RunUntil(awake + 3000);
+    std::uint64_t later = start + kEightHoursMs;
+    EXPECT_EQ(rig.stage.x, 400);
+    EXPECT_EQ(rig.stage.log, (Log{std::to_string(later + 1100) + " moved 400,100",
+                                  std::to_string(later + 1100) + " says \"Still\"",
+                                  std::to_string(later + 1450) + " says \"Still here\"",
+                                  std::to_string(later + 2800) + " balloon off"}));
+}
+
+TEST(Performer, ASoundPlayingFromTheCharactersMemoryStopsWhenThePerformerGoes)
+{
+    Character character = testing::TestCharacter();
+    character.sounds.push_back({'R', 'I', 'F', 'F'});
+    for (Animation& a : character.animations)
+        if (a.name == "Blink") a.frames[0].sound = 0;
+    FakeStage stage;
+    FakeSound sound;
+    FakeSpeech speech;
+    {
+        Performer quiet(character, stage, sound, speech, 7, 100, 100);
+    }
+    EXPECT_EQ(sound.stops, 0) << "a performer that played nothing stops nothing";
+    {
+        Performer performer(character, stage, sound, speech, 7, 100, 100);
+        performer.Show();
+        performer.Advance(0);
+        performer.Advance(200);
+        performer.Play("Blink");
+        performer.Advance(200);
+        ASSERT_EQ(sound.playing, character.sounds[0].data());
+    }
+    EXPECT_EQ(sound.playing, nullptr);
 }
 
 }  // namespace

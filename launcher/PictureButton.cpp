@@ -26,10 +26,11 @@ void DrawPicture(HDC dc, HBITMAP picture, const RECT& place, bool stretch)
     SIZE size = BitmapSize(picture);
     MemoryDC source(dc);
     ScopedSelectObject select(source, picture);
-    if (stretch) {
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    // Halftoning costs time even where it has nothing to do.
+    if (stretch && (width != size.cx || height != size.cy)) {
         SetStretchBltMode(dc, HALFTONE);
-        StretchBlt(dc, place.left, place.top, place.right - place.left, place.bottom - place.top, source, 0, 0,
-                   size.cx, size.cy, SRCCOPY);
+        StretchBlt(dc, place.left, place.top, width, height, source, 0, 0, size.cx, size.cy, SRCCOPY);
     } else {
         BitBlt(dc, place.left, place.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
     }

@@ -26,7 +26,7 @@ fi
 out=$build/bench
 mkdir -p "$out"
 # The compiler and flags of the kit's own Windows build (cmake/mingw-i686.cmake).
-cxx=(i686-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra -static -static-libgcc -static-libstdc++)
+cxx=(i686-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra -static -static-libgcc -static-libstdc++ -s)
 "${cxx[@]}" -mwindows "$here/scripts/bench/floor.cpp" -o "$out/floor.exe"
 i686-w64-mingw32-windres -I "$here/launcher/res" "$here/scripts/bench/floor.rc" -O coff -o "$out/floor.res.o"
 "${cxx[@]}" -mwindows -DCOMMON_CONTROLS "$here/scripts/bench/floor.cpp" "$out/floor.res.o" -lcomctl32 \

@@ -27,9 +27,11 @@ void DrawPicture(HDC dc, HBITMAP picture, const RECT& place, bool stretch)
     MemoryDC source(dc);
     ScopedSelectObject select(source, picture);
     const int width = place.right - place.left, height = place.bottom - place.top;
-    // Halftoning costs time even where it has nothing to do.
     if (stretch && (width != size.cx || height != size.cy)) {
-        SetStretchBltMode(dc, HALFTONE);
+        // Halftoning blends what a smaller picture drops; a larger one only
+        // repeats pixels, and halftoning it here costs as much as the rest of
+        // the first paint.
+        SetStretchBltMode(dc, width < size.cx || height < size.cy ? HALFTONE : COLORONCOLOR);
         StretchBlt(dc, place.left, place.top, width, height, source, 0, 0, size.cx, size.cy, SRCCOPY);
     } else {
         BitBlt(dc, place.left, place.top, size.cx, size.cy, source, 0, 0, SRCCOPY);

@@ -25,7 +25,8 @@ if [ -z "${BENCH_NO_BUILD:-}" ]; then
 fi
 out=$build/bench
 mkdir -p "$out"
-# The compiler and flags of the kit's own Windows build (cmake/mingw-i686.cmake).
+# The compiler and flags of the kit's own Windows build (cmake/mingw-i686.cmake
+# and the top CMakeLists.txt).
 cxx=(i686-w64-mingw32-g++-posix -std=c++17 -O2 -Wall -Wextra -static -static-libgcc -static-libstdc++ -s)
 "${cxx[@]}" -mwindows "$here/scripts/bench/floor.cpp" -o "$out/floor.exe"
 i686-w64-mingw32-windres -I "$here/launcher/res" "$here/scripts/bench/floor.rc" -O coff -o "$out/floor.res.o"
@@ -36,6 +37,9 @@ i686-w64-mingw32-windres -I "$here/launcher/res" "$here/scripts/bench/floor.rc" 
 # a desktop that the prefix gives no size is the X server itself.
 cp "$out/starttimes.exe" "$out/starttimes_x11.exe"
 
+# A server of this prefix that is still ending (a run just before) would take
+# the first programs down with it.
+timeout 30 wineserver -w 2>/dev/null || true
 start_xvfb
 # The desktop process starts with the first program and lives on: start it
 # here, so that no program timed pays for it.

@@ -282,15 +282,14 @@ bool Form1::StartupRequest(bool queued, const std::string& file, const char* wha
 
 void Form1::KeepMinimizedHidden(WINDOWPOS& change)
 {
-    // A minimized window hides (Form_Resize), so it is hidden in the same step
-    // as it is minimized and never comes on the screen minimized: showing it
-    // first would flash a taskbar button, and under Wine on an X display
-    // without a window manager each hiding of a shown window waits 2 s.
-    if (!IsIconic(hwnd()))
-        return;
-    change.flags &= ~SWP_SHOWWINDOW;
-    if (IsWindowVisible(hwnd()))
-        change.flags |= SWP_HIDEWINDOW;
+    // A minimized window hides (Form_Resize), so a hidden one shown minimized
+    // stays hidden and never comes on the screen: showing it first would
+    // flash a taskbar button, and under Wine on an X display without a window
+    // manager each hiding of a shown window waits 2 s. A shown window that is
+    // minimized hides through Form_Resize, which hands the activation and the
+    // focus on as hiding does.
+    if (IsIconic(hwnd()) && !IsWindowVisible(hwnd()))
+        change.flags &= ~SWP_SHOWWINDOW;
 }
 
 void Form1::Form_Resize(WPARAM sizeType)

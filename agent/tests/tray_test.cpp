@@ -83,30 +83,36 @@ LRESULT CALLBACK WatchAgentWindow(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-TEST_F(AgentTest, TheWindowNeverComesOnTheScreenMinimized)
+TEST_F(AgentTest, TheWindowNeverComesOnTheScreenMinimizedAtStartUp)
 {
-    // Shown minimized at start-up and minimized again after a restore, it is
-    // hidden in the same step, never first shown minimized and then hidden.
+    // Shown minimized at start-up, it stays hidden: never first shown
+    // minimized and then hidden.
     g_shownMinimized.clear();
     HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchAgentWindow, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
     Form1& f = StartAgent();
-    EXPECT_TRUE(IsIconic(f.hwnd()));
-    EXPECT_FALSE(IsWindowVisible(f.hwnd()));
-    size_t atStart = g_shownMinimized.size();
-
-    TrayNotify(WM_LBUTTONUP);
-    ASSERT_TRUE(IsWindowVisible(f.hwnd()));
-    SendMessageA(f.hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    Pump();
     UnhookWindowsHookEx(hook);
     EXPECT_TRUE(IsIconic(f.hwnd()));
     EXPECT_FALSE(IsWindowVisible(f.hwnd()));
-
-    ASSERT_GT(atStart, 0u);
-    ASSERT_GT(g_shownMinimized.size(), atStart);
+    ASSERT_GT(g_shownMinimized.size(), 0u);
     for (size_t i = 0; i < g_shownMinimized.size(); ++i)
-        EXPECT_FALSE(g_shownMinimized[i]) << (i < atStart ? "at start-up" : "minimized after a restore") << ", change " << i;
+        EXPECT_FALSE(g_shownMinimized[i]) << "change " << i;
+}
+
+TEST_F(AgentTest, MinimizedAfterARestoreItHidesAndLetsGoOfTheKeyboard)
+{
+    // Keys typed after the window went must not reach its hidden text box.
+    Form1& f = StartAgent();
+    TrayNotify(WM_LBUTTONUP);
+    ASSERT_TRUE(IsWindowVisible(f.hwnd()));
+    SetFocus(f.Text1);
+    ASSERT_EQ(GetFocus(), f.Text1);
+    SendMessageA(f.hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    EXPECT_TRUE(IsIconic(f.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(f.hwnd()));
+    EXPECT_NE(GetActiveWindow(), f.hwnd());
+    EXPECT_FALSE(GetFocus() == f.hwnd() || IsChild(f.hwnd(), GetFocus()));
 }
 
 TEST_F(AgentTest, ExitAndTheCloseBoxRemoveTheIconWithTheSameRecordAndEnd)

@@ -72,7 +72,9 @@ void PictureButton::Draw(const DRAWITEMSTRUCT& item) const
         MemoryDC source(dc);
         ScopedSelectObject select(source, picture);
         if (transparent_)
-            TransparentBlt(dc, x, y, size.cx, size.cy, source, 0, 0, size.cx, size.cy, kTransparent);
+            // GDI's own, the same as the one in msimg32, whose loading the
+            // launcher's start would otherwise wait for.
+            GdiTransparentBlt(dc, x, y, size.cx, size.cy, source, 0, 0, size.cx, size.cy, kTransparent);
         else
             BitBlt(dc, x, y, size.cx, size.cy, source, 0, 0, SRCCOPY);
     }

@@ -150,7 +150,7 @@ void Form1::Unload()
 void Form1::Form_Load()
 {
     // Key preview stays off: keys go to the control that has the focus.
-    // Shown minimized, as designed; the resize handling hides it at once.
+    // Shown minimized, as designed, which hides it (KeepMinimizedHidden).
     ShowWindow(hwnd(), SW_SHOWMINNOACTIVE);
     UpdateWindow(hwnd());
 
@@ -207,6 +207,18 @@ bool Form1::StartupRequest(bool queued, const std::string& file, const char* wha
                            "The character of " + file + " cannot " + what + ": the character control refused it.",
                            kProgramTitle, MB_OK | MB_ICONEXCLAMATION);
     return queued;
+}
+
+void Form1::KeepMinimizedHidden(WINDOWPOS& change)
+{
+    // A minimized window hides (Form_Resize), so a hidden one shown minimized
+    // stays hidden and never comes on the screen: showing it first would
+    // flash a taskbar button, and under Wine on an X display without a window
+    // manager each hiding of a shown window waits 2 s. A shown window that is
+    // minimized hides through Form_Resize, which hands the activation and the
+    // focus on as hiding does.
+    if (IsIconic(hwnd()) && !IsWindowVisible(hwnd()))
+        change.flags &= ~SWP_SHOWWINDOW;
 }
 
 void Form1::Form_Resize(WPARAM sizeType)
@@ -391,6 +403,9 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     case WMAPP_NOTIFYCALLBACK:
         TrayIcon_Notify(LOWORD(lParam));
         return 0;
+    case WM_WINDOWPOSCHANGING:
+        KeepMinimizedHidden(*reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
     case WM_SIZE:
         Form_Resize(wParam);
         break;

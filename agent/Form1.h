@@ -96,6 +96,7 @@ private:
     void InitZiggle();
     void initCharCommands();
     bool StartupRequest(bool queued, const std::string& file, const char* what);
+    void KeepMinimizedHidden(WINDOWPOS& change);
     void Form_Resize(WPARAM sizeType);
     void Form_DblClick();
     void Form_KeyDown();

@@ -8,6 +8,9 @@ namespace launcher {
 
 namespace {
 constexpr UINT_PTR kTimer1 = 1;
+// The help window loads from the message loop: the first message there,
+// after the first paint and before any input the user can give.
+constexpr UINT kLoadHelpWindow = WM_APP + 1;
 
 RECT PixelRect(const TwipsRect& t)
 {
@@ -96,7 +99,7 @@ void Form1::form_load()
     SetMenuCaption(IDM_LEARNPARTNER, "About " + Partner_);
     SetMenuCaption(IDM_HELPWHATSPARTNER, "What is " + Partner_ + "?");
     SetMenuCaption(IDM_GETONLINE, "Get online with " + ISP_);
-    HelpWindow().initHelpContent();
+    PostMessageA(hwnd(), kLoadHelpWindow, 0, 0);
     SetTimer1Interval(0);
     SetTimer1Enabled(false);
 }
@@ -399,6 +402,9 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         if (RestoreFocusOnActivate(wParam))
             return 0;
         break;
+    case kLoadHelpWindow:
+        HelpWindow().initHelpContent();
+        return 0;
     case WM_TIMER:
         if (wParam == kTimer1)
             Timer1_Timer();

@@ -28,10 +28,13 @@ void DrawPicture(HDC dc, HBITMAP picture, const RECT& place, bool stretch)
     SIZE size = BitmapSize(picture);
     MemoryDC source(dc);
     ScopedSelectObject select(source, picture);
-    if (stretch) {
-        SetStretchBltMode(dc, HALFTONE);
-        StretchBlt(dc, place.left, place.top, place.right - place.left, place.bottom - place.top, source, 0, 0,
-                   size.cx, size.cy, SRCCOPY);
+    const int width = place.right - place.left, height = place.bottom - place.top;
+    if (stretch && (width != size.cx || height != size.cy)) {
+        // Halftoning blends what a smaller picture drops; a larger one only
+        // repeats pixels, and halftoning it here costs as much as the rest of
+        // the first paint.
+        SetStretchBltMode(dc, width < size.cx || height < size.cy ? HALFTONE : COLORONCOLOR);
+        StretchBlt(dc, place.left, place.top, width, height, source, 0, 0, size.cx, size.cy, SRCCOPY);
     } else {
         BitBlt(dc, place.left, place.top, size.cx, size.cy, source, 0, 0, SRCCOPY);
     }
@@ -71,7 +74,9 @@ void PictureButton::Draw(const DRAWITEMSTRUCT& item) const
         MemoryDC source(dc);
         ScopedSelectObject select(source, picture);
         if (transparent_)
-            TransparentBlt(dc, x, y, size.cx, size.cy, source, 0, 0, size.cx, size.cy, kTransparent);
+            // GDI's own, the same as the one in msimg32, whose loading the
+            // launcher's start would otherwise wait for.
+            GdiTransparentBlt(dc, x, y, size.cx, size.cy, source, 0, 0, size.cx, size.cy, kTransparent);
         else
             BitBlt(dc, x, y, size.cx, size.cy, source, 0, 0, SRCCOPY);
     }

@@ -69,6 +69,53 @@ TEST_F(AgentTest, MinimizingTheRestoredWindowHidesIt)
     EXPECT_TRUE(f.Exists());
 }
 
+// Every change of place or state the agent window goes through, as it is
+// made and before the window answers it: whether the window was then
+// minimized and on the screen.
+std::vector<bool> g_shownMinimized;
+
+LRESULT CALLBACK WatchAgentWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    char name[64] = "";
+    if (code == HC_ACTION && call.message == WM_WINDOWPOSCHANGED && GetClassNameA(call.hwnd, name, sizeof name) &&
+        std::string(name) == "QuibbetAgentWindow")
+        g_shownMinimized.push_back(IsIconic(call.hwnd) && IsWindowVisible(call.hwnd));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(AgentTest, TheWindowNeverComesOnTheScreenMinimizedAtStartUp)
+{
+    // Shown minimized at start-up, it stays hidden: never first shown
+    // minimized and then hidden.
+    g_shownMinimized.clear();
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, WatchAgentWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    Form1& f = StartAgent();
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(IsIconic(f.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(f.hwnd()));
+    ASSERT_GT(g_shownMinimized.size(), 0u);
+    for (size_t i = 0; i < g_shownMinimized.size(); ++i)
+        EXPECT_FALSE(g_shownMinimized[i]) << "change " << i;
+}
+
+TEST_F(AgentTest, MinimizedAfterARestoreItHidesAndLetsGoOfTheKeyboard)
+{
+    // Keys typed after the window went must not reach its hidden text box.
+    Form1& f = StartAgent();
+    TrayNotify(WM_LBUTTONUP);
+    ASSERT_TRUE(IsWindowVisible(f.hwnd()));
+    SetFocus(f.Text1);
+    ASSERT_EQ(GetFocus(), f.Text1);
+    SendMessageA(f.hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    EXPECT_TRUE(IsIconic(f.hwnd()));
+    EXPECT_FALSE(IsWindowVisible(f.hwnd()));
+    EXPECT_NE(GetActiveWindow(), f.hwnd());
+    EXPECT_FALSE(GetFocus() == f.hwnd() || IsChild(f.hwnd(), GetFocus()));
+}
+
 TEST_F(AgentTest, ExitAndTheCloseBoxRemoveTheIconWithTheSameRecordAndEnd)
 {
     for (bool closeBox : {false, true}) {

@@ -188,6 +188,22 @@ TEST_F(MainWindowTest, StartsWithTimer1StoppedAndTheHelpWindowLoadedHidden)
     EXPECT_FALSE(IsWindowVisible(form->LoadedHelpWindow()->hwnd()));
 }
 
+// The help window is no part of the first paint: it loads from the message
+// loop, yet before the first key the user presses there.
+TEST_F(MainWindowTest, TheHelpWindowLoadsAfterTheFirstPaintAndBeforeTheFirstKey)
+{
+    form = std::make_unique<Form1>(edition, world);
+    ASSERT_TRUE(form->Load());
+    form->Show();
+    EXPECT_EQ(form->LoadedHelpWindow(), nullptr);
+
+    Press(VK_F1);
+    Form3* help = form->LoadedHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(IsWindowVisible(help->hwnd()));
+    EXPECT_EQ(SendMessageA(help->PartnerList, LB_GETCOUNT, 0, 0), 9);
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgramWithoutAQuestion)
 {
     LoadLauncher();

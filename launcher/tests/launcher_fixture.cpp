@@ -41,6 +41,8 @@ Form1& LauncherTest::LoadLauncher(const char* ini)
         kit->WriteIni(ini);
     form = std::make_unique<Form1>(edition, world);
     EXPECT_TRUE(form->Load());
+    // The rest of start-up comes from the message loop, as in the program.
+    Pump();
     return *form;
 }
 

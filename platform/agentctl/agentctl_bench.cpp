@@ -3,9 +3,11 @@
 //   agentctl_bench <character file> [seconds]
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "agent.h"
 #include "character.h"
@@ -39,6 +41,12 @@ double Now()
     return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 // Runs the message loop for `seconds` of wall time.
 void Pump(double seconds)
 {
@@ -69,10 +77,27 @@ int main(int argc, char** argv)
         return 1;
     }
     double loadMs = (Now() - start) * 1000;
-    // Once more, now that the system's window and drawing set-up is done.
-    start = Now();
-    agent->Load("Again", argv[1], &error);
-    double againMs = (Now() - start) * 1000;
+    // Again, now that the system's window and drawing set-up is done.
+    constexpr int kAgain = 9;
+    std::vector<double> againMs, readMs, decodeUs;
+    for (int i = 0; i < kAgain; ++i) {
+        start = Now();
+        agent->Load("Again" + std::to_string(i), argv[1], &error);
+        againMs.push_back((Now() - start) * 1000);
+
+        start = Now();
+        agentctl::EncodedImages pictures;
+        std::optional<agentctl::Character> model =
+            agentctl::ReadCharacter(ReadWholeFile(argv[1]).value_or(std::string()), &pictures, nullptr);
+        readMs.push_back((Now() - start) * 1000);
+
+        // Every picture, as the character shows each for the first time.
+        if (!model) continue;
+        std::vector<std::uint32_t> pixels(std::size_t{model->width} * model->height);
+        start = Now();
+        for (std::size_t p = 0; p < pictures.size(); ++p) pictures.Premultiplied(p, pixels.data());
+        decodeUs.push_back((Now() - start) * 1e6 / static_cast<double>(pictures.size()));
+    }
     agentctl::LoadedCharacter& c = *agent->Item("Ziggle");
     c.Show();
     Pump(3);  // past the showing, into rest
@@ -80,11 +105,9 @@ int main(int argc, char** argv)
     double cpu = CpuSeconds(), wall = Now();
     Pump(restSeconds);
     double restCpu = CpuSeconds() - cpu, restWall = Now() - wall;
-    std::printf("load: %.1f ms (first), %.1f ms (again)\n", loadMs, againMs);
-    start = Now();
-    std::optional<std::string> bytes = ReadWholeFile(argv[1]);
-    if (bytes) agentctl::ParseCharacter(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), nullptr);
-    std::printf("  of which reading and decoding the file: %.1f ms\n", (Now() - start) * 1000);
+    std::printf("load: %.1f ms (first), %.1f ms (median of %d more)\n", loadMs, Median(againMs), kAgain);
+    std::printf("  of which reading and checking the file: %.1f ms\n", Median(readMs));
+    if (!decodeUs.empty()) std::printf("a picture decoded when it is first shown: %.0f us\n", Median(decodeUs));
     std::printf("resting: %.3f s of processor time in %.1f s = %.3f%% of one core\n", restCpu, restWall,
                 100 * restCpu / restWall);
     return 0;

@@ -8,6 +8,9 @@
 namespace agentctl {
 namespace {
 constexpr UINT_PTR kFrameTimer = 1;
+// What a request makes due at once is done as soon as the program takes its
+// next message, not a timer's shortest interval later.
+constexpr UINT kAdvanceNow = WM_APP + 1;
 
 std::int16_t Shift(WPARAM keys)
 {
@@ -18,14 +21,25 @@ std::int16_t Shift(WPARAM keys)
 std::int16_t Short(int value) { return static_cast<std::int16_t>(std::clamp(value, -32768, 32767)); }
 }  // namespace
 
-CharacterWindow::CharacterWindow(std::string id, Character model, AgentEvents& events, const Services& services,
-                                 int x, int y)
+CharacterWindow::CharacterWindow(std::string id, Character model, EncodedImages pictures, AgentEvents& events,
+                                 const Services& services, int x, int y)
     : id_(std::move(id)), model_(std::move(model)), events_(events), clock_(*services.clock),
       performer_(model_, *this, *services.sound, *services.speech, services.seed, x, y),
-      figure_(FigureBounds(model_)), x_(x), y_(y)
+      pictures_(std::move(pictures)), premultiplied_(pictures_.size()), x_(x), y_(y)
 {
-    premultiplied_.reserve(model_.images.size());
-    for (const Image& image : model_.images) premultiplied_.push_back(Premultiply(image));
+    figure_ = FigureBounds(Premultiplied(RestImage(model_)), model_.width, model_.height);
+}
+
+const std::vector<std::uint32_t>& CharacterWindow::Premultiplied(std::size_t image)
+{
+    static const std::vector<std::uint32_t> none;
+    if (image >= premultiplied_.size()) return none;
+    std::vector<std::uint32_t>& pixels = premultiplied_[image];
+    if (pixels.empty()) {
+        pixels.resize(std::size_t{model_.width} * model_.height);
+        pictures_.Premultiplied(image, pixels.data());
+    }
+    return pixels;
 }
 
 bool CharacterWindow::Create(HWND owner)
@@ -49,7 +63,11 @@ bool CharacterWindow::Create(HWND owner)
 
 bool CharacterWindow::Queued(bool accepted)
 {
-    Rearm();
+    std::optional<std::uint64_t> wake = performer_.NextWake(clock_.NowMs());
+    if (accepted && wake && *wake <= clock_.NowMs() && PostMessageA(hwnd(), kAdvanceNow, 0, 0))
+        KillTimer(hwnd(), kFrameTimer);
+    else
+        Rearm();
     return accepted;
 }
 
@@ -91,7 +109,7 @@ void CharacterWindow::Timer_Timer()
 void CharacterWindow::Redraw()
 {
     if (!frameBits_ || image_ >= premultiplied_.size()) return;
-    const std::vector<std::uint32_t>& pixels = premultiplied_[image_];
+    const std::vector<std::uint32_t>& pixels = Premultiplied(image_);
     std::memcpy(frameBits_, pixels.data(), pixels.size() * sizeof pixels[0]);
     ScopedGetDC screen(nullptr);
     MemoryDC memory(screen);
@@ -283,6 +301,9 @@ LRESULT CharacterWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_TIMER:
         if (wParam == kFrameTimer) Timer_Timer();
+        return 0;
+    case kAdvanceNow:
+        Timer_Timer();
         return 0;
     case WM_LBUTTONDOWN: OnLeftDown(lParam); return 0;
     case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;

@@ -34,8 +34,10 @@ inline constexpr UINT kHideItem = 1, kFirstCommandItem = 100;
 
 class CharacterWindow final : public Window, public LoadedCharacter, private Stage {
 public:
-    // `model` must pass CheckCharacter; the frame stands hidden at x, y.
-    CharacterWindow(std::string id, Character model, AgentEvents& events, const Services& services, int x, int y);
+    // `model` must pass CheckCharacter but for its pictures, which are
+    // `pictures`; the frame stands hidden at x, y.
+    CharacterWindow(std::string id, Character model, EncodedImages pictures, AgentEvents& events,
+                    const Services& services, int x, int y);
     bool Create(HWND owner);
 
     Commands& GetCommands() override { return commands_; }
@@ -96,7 +98,11 @@ private:
     BalloonWindow balloon_;
     HWND owner_ = nullptr;
 
-    std::vector<std::vector<std::uint32_t>> premultiplied_;  // BGRA, as the layered window takes it
+    const std::vector<std::uint32_t>& Premultiplied(std::size_t image);
+
+    EncodedImages pictures_;
+    // BGRA, as the layered window takes it; each picture decoded when first shown.
+    std::vector<std::vector<std::uint32_t>> premultiplied_;
     Bitmap frameBitmap_;
     std::uint32_t* frameBits_ = nullptr;
     std::size_t image_ = 0;

@@ -48,21 +48,25 @@ bool Control::Load(const std::string& id, const std::string& file, std::string* 
 {
     std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return Refuse(error, "The character file " + file + " cannot be opened.");
+    // The pictures stay encoded until the character first shows them: a
+    // load waits only for the file to be read and checked.
     std::string why;
-    std::optional<Character> model =
-        ParseCharacter(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size(), &why);
+    EncodedImages pictures;
+    std::optional<Character> model = ReadCharacter(std::move(*bytes), &pictures, &why);
     if (!model) return Refuse(error, "The character file " + file + " cannot be loaded: " + why + ".");
-    return Keep(id, std::move(*model), error);
+    return Keep(id, std::move(*model), std::move(pictures), error);
 }
 
 bool Control::Adopt(const std::string& id, Character model, std::string* error)
 {
     std::string why = CheckCharacter(model);
     if (!why.empty()) return Refuse(error, "The character " + id + " cannot be loaded: " + why + ".");
-    return Keep(id, std::move(model), error);
+    EncodedImages pictures = EncodedImages::Encode(model);
+    model.images.clear();
+    return Keep(id, std::move(model), std::move(pictures), error);
 }
 
-bool Control::Keep(const std::string& id, Character model, std::string* error)
+bool Control::Keep(const std::string& id, Character model, EncodedImages pictures, std::string* error)
 {
     if (characters_.count(id)) return Refuse(error, "A character is already loaded as \"" + id + "\".");
     if (!owner_.Exists()) return Refuse(error, "The character control has no window.");
@@ -71,7 +75,8 @@ bool Control::Keep(const std::string& id, Character model, std::string* error)
     RECT work{0, 0, 640, 480};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     int x = work.right - model.width - 16, y = work.bottom - model.height - 16;
-    auto character = std::make_unique<CharacterWindow>(id, std::move(model), events_, services_, x, y);
+    auto character =
+        std::make_unique<CharacterWindow>(id, std::move(model), std::move(pictures), events_, services_, x, y);
     if (!character->Create(owner_.hwnd())) return Refuse(error, "The character " + id + " has no window.");
     loaded_.push_back(character.get());
     characters_[id] = std::move(character);

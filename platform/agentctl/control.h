@@ -33,8 +33,9 @@ public:
     const VoiceInput& voice() const { return voice_; }
 
 private:
-    // `model` has passed the reader's or CheckCharacter's checks.
-    bool Keep(const std::string& id, Character model, std::string* error);
+    // `model` has passed the reader's or CheckCharacter's checks; its
+    // pictures are in `pictures`.
+    bool Keep(const std::string& id, Character model, EncodedImages pictures, std::string* error);
     // Who hears the listening key: the first loaded of the characters on screen.
     CharacterWindow* Listener() const;
 

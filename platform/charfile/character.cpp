@@ -104,32 +104,86 @@ std::string ImageMemoryProblem(std::uint16_t width, std::uint16_t height, std::s
     return {};
 }
 
-// Decodes one run-length encoded picture of exactly `pixels` pixels.
-std::vector<std::uint8_t> DecodeImage(const std::uint8_t* p, std::size_t size, std::size_t pixels,
-                                      const std::string& part) {
-    std::vector<std::uint8_t> rgba(pixels * 4);  // zero: clear runs need no writing
+// What can be wrong with a picture's runs.
+enum class RunsProblem { kNone, kEndsEarly, kRunsPast, kEndsInRun, kGoesOn };
+
+// Walks one run-length encoded picture of exactly `pixels` pixels, handing
+// each run to `sink`, which writes it or not. Every read lies within the
+// runs' `size` bytes; `extra` is what follows the last pixel.
+template <typename Sink>
+RunsProblem WalkRuns(const std::uint8_t* p, std::size_t size, std::size_t pixels, Sink& sink, std::size_t* extra) {
     const std::uint8_t* end = p + size;
     std::size_t at = 0;
     while (at < pixels) {
-        if (p == end) throw BadFile{part + " ends before its last pixel"};
+        if (p == end) return RunsProblem::kEndsEarly;
         std::uint8_t c = *p++;
         std::size_t run = c < 0x40 ? c + 1u : c < 0x80 ? c - 0x3Fu : c - 0x7Fu;
-        if (run > pixels - at) throw BadFile{part + " runs past its last pixel"};
-        if (c >= 0x40) {
+        if (run > pixels - at) return RunsProblem::kRunsPast;
+        if (c < 0x40) {
+            sink.Clear(at, run);
+        } else {
             std::size_t given = c < 0x80 ? 4 : 4 * run;
-            if (given > static_cast<std::size_t>(end - p)) throw BadFile{part + " ends inside a run of pixels"};
-            std::uint8_t* out = &rgba[at * 4];
-            if (c < 0x80) {
-                for (std::size_t i = 0; i < run; ++i) std::memcpy(out + 4 * i, p, 4);
-            } else {
-                std::memcpy(out, p, given);
-            }
+            if (given > static_cast<std::size_t>(end - p)) return RunsProblem::kEndsInRun;
+            if (c < 0x80)
+                sink.Repeat(at, run, p);
+            else
+                sink.Literal(at, run, p);
             p += given;
         }
         at += run;
     }
-    if (p != end) throw BadFile{part + " goes on past its last pixel (" + std::to_string(end - p) + " more bytes)"};
-    return rgba;
+    *extra = static_cast<std::size_t>(end - p);
+    return *extra ? RunsProblem::kGoesOn : RunsProblem::kNone;
+}
+
+// Checks the runs only.
+struct NoPixels {
+    void Clear(std::size_t, std::size_t) {}
+    void Repeat(std::size_t, std::size_t, const std::uint8_t*) {}
+    void Literal(std::size_t, std::size_t, const std::uint8_t*) {}
+};
+
+// Straight RGBA into zeroed pixels.
+struct RgbaPixels {
+    std::uint8_t* out;
+    void Clear(std::size_t, std::size_t) {}
+    void Repeat(std::size_t at, std::size_t n, const std::uint8_t* p) {
+        for (std::size_t i = 0; i < n; ++i) std::memcpy(out + 4 * (at + i), p, 4);
+    }
+    void Literal(std::size_t at, std::size_t n, const std::uint8_t* p) { std::memcpy(out + 4 * at, p, 4 * n); }
+};
+
+// Premultiplied 0xAARRGGBB: a clear pixel is 0 whatever its colour.
+std::uint32_t Premultiply(const std::uint8_t* p) {
+    std::uint32_t a = p[3];
+    if (a == 0) return 0;
+    if (a == 255) return 0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+    auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | times(p[0]) << 16 | times(p[1]) << 8 | times(p[2]);
+}
+
+// Into pixels already clear.
+struct PremultipliedPixels {
+    std::uint32_t* out;
+    void Clear(std::size_t, std::size_t) {}
+    void Repeat(std::size_t at, std::size_t n, const std::uint8_t* p) { std::fill_n(out + at, n, Premultiply(p)); }
+    void Literal(std::size_t at, std::size_t n, const std::uint8_t* p) {
+        for (std::size_t i = 0; i < n; ++i) out[at + i] = Premultiply(p + 4 * i);
+    }
+};
+
+// Checks one picture's runs as the reader does, throwing what is wrong.
+void CheckRuns(const std::uint8_t* p, std::size_t size, std::size_t pixels, const std::string& part) {
+    NoPixels none;
+    std::size_t extra = 0;
+    switch (WalkRuns(p, size, pixels, none, &extra)) {
+        case RunsProblem::kNone: return;
+        case RunsProblem::kEndsEarly: throw BadFile{part + " ends before its last pixel"};
+        case RunsProblem::kRunsPast: throw BadFile{part + " runs past its last pixel"};
+        case RunsProblem::kEndsInRun: throw BadFile{part + " ends inside a run of pixels"};
+        case RunsProblem::kGoesOn:
+            throw BadFile{part + " goes on past its last pixel (" + std::to_string(extra) + " more bytes)"};
+    }
 }
 
 void EncodeImage(const std::vector<std::uint8_t>& rgba, std::size_t pixels, Writer& w) {
@@ -213,13 +267,18 @@ std::optional<std::uint32_t> WavDurationMs(const std::uint8_t* wav, std::size_t 
     return static_cast<std::uint32_t>(std::uint64_t{*dataBytes} * 1000 / byteRate);
 }
 
-std::string CheckCharacter(const Character& c) {
+namespace {
+
+// The first thing that keeps `c` from being a valid character, its pictures
+// counted as `images`; the pictures' pixels are looked at only when
+// `decoded` holds them.
+std::string CheckParts(const Character& c, std::size_t images, const std::vector<Image>* decoded) {
     if (std::string p = NameProblem(c.name); !p.empty()) return "the character's name " + p;
     if (std::string p = FrameSizeProblem(c.width, c.height); !p.empty()) return p;
-    if (std::string p = CountProblem("image", c.images.size(), 1, limits::kMaxImages); !p.empty()) return p;
-    if (std::string p = ImageMemoryProblem(c.width, c.height, c.images.size()); !p.empty()) return p;
-    for (std::size_t i = 0; i < c.images.size(); ++i)
-        if (c.images[i].rgba.size() != ImageBytes(c.width, c.height))
+    if (std::string p = CountProblem("image", images, 1, limits::kMaxImages); !p.empty()) return p;
+    if (std::string p = ImageMemoryProblem(c.width, c.height, images); !p.empty()) return p;
+    for (std::size_t i = 0; decoded && i < decoded->size(); ++i)
+        if ((*decoded)[i].rgba.size() != ImageBytes(c.width, c.height))
             return "image " + std::to_string(i) + " is not the frame size";
     if (std::string p = CountProblem("animation", c.animations.size(), 1, limits::kMaxAnimations); !p.empty())
         return p;
@@ -241,8 +300,8 @@ std::string CheckCharacter(const Character& c) {
         for (std::size_t f = 0; f < a.frames.size(); ++f) {
             const Frame& fr = a.frames[f];
             const std::string frame = what + " frame " + std::to_string(f);
-            if (fr.image >= c.images.size())
-                return frame + " uses image " + std::to_string(fr.image) + " of " + std::to_string(c.images.size());
+            if (fr.image >= images)
+                return frame + " uses image " + std::to_string(fr.image) + " of " + std::to_string(images);
             if (fr.durationMs < limits::kMinDurationMs || fr.durationMs > limits::kMaxDurationMs)
                 return frame + " lasts " + std::to_string(fr.durationMs) + " ms, outside " +
                        std::to_string(limits::kMinDurationMs) + " to " + std::to_string(limits::kMaxDurationMs);
@@ -269,24 +328,20 @@ std::string CheckCharacter(const Character& c) {
     return {};
 }
 
-std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t size, std::string* error) {
-    auto fail = [&](std::string what) -> std::optional<Character> {
-        if (error) *error = std::move(what);
-        return std::nullopt;
-    };
-    if (!data) size = 0;
+// Reads everything but the pictures' pixels: `runs` receives where each
+// picture's runs lie. The first thing wrong, or an empty text.
+std::string ReadParts(const std::uint8_t* data, std::size_t size, Character& c, std::vector<std::pair<std::size_t, std::size_t>>& runs) {
     try {
         Reader r(data, size);
         const std::string header = "the header";
         if (size < sizeof kSignature || std::memcmp(data, kSignature, sizeof kSignature) != 0)
-            return fail("not a character file (bad signature)");
+            return "not a character file (bad signature)";
         r.Take(sizeof kSignature, header);
         std::uint16_t version = r.U16(header);
         if (version > kVersion)
-            return fail("made for a newer version (" + std::to_string(version) + ") of the character format");
-        if (version != kVersion) return fail("unknown version " + std::to_string(version) + " of the character format");
+            return "made for a newer version (" + std::to_string(version) + ") of the character format";
+        if (version != kVersion) return "unknown version " + std::to_string(version) + " of the character format";
 
-        Character c;
         c.width = r.U16(header);
         c.height = r.U16(header);
         std::size_t images = r.U16(header), animations = r.U16(header), sounds = r.U16(header);
@@ -297,14 +352,16 @@ std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t si
               ImageMemoryProblem(c.width, c.height, images),
               CountProblem("animation", animations, 1, limits::kMaxAnimations),
               CountProblem("sound", sounds, 0, limits::kMaxSounds)})
-            if (!p.empty()) return fail(p);
+            if (!p.empty()) return p;
 
         const std::size_t pixels = std::size_t{c.width} * c.height;
-        c.images.resize(images);
+        runs.resize(images);
         for (std::size_t i = 0; i < images; ++i) {
             const std::string part = "image " + std::to_string(i);
             std::uint32_t n = r.U32(part);
-            c.images[i].rgba = DecodeImage(r.Take(n, part), n, pixels, part);
+            const std::uint8_t* p = r.Take(n, part);
+            CheckRuns(p, n, pixels, part);
+            runs[i] = {static_cast<std::size_t>(p - data), n};
         }
 
         c.animations.resize(animations);
@@ -315,13 +372,13 @@ std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t si
             if (NameProblem(a.name).empty()) part = "animation " + Quoted(a.name);
             a.returnAnimation = r.Name(part);
             std::uint8_t flags = r.U8(part);
-            if (flags & ~1u) return fail(part + " has unknown flags");
+            if (flags & ~1u) return part + " has unknown flags";
             a.idle = flags & 1;
             std::size_t frames = r.U16(part);
-            if (frames == 0) return fail(part + " has no frames");
+            if (frames == 0) return part + " has no frames";
             if (frames > limits::kMaxFrames)
-                return fail(part + " has " + std::to_string(frames) + " frames, more than the limit of " +
-                            std::to_string(limits::kMaxFrames));
+                return part + " has " + std::to_string(frames) + " frames, more than the limit of " +
+                       std::to_string(limits::kMaxFrames);
             const std::uint8_t* f = r.Take(frames * 6, part);
             a.frames.resize(frames);
             for (Frame& fr : a.frames) {
@@ -338,20 +395,97 @@ std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t si
             const std::string part = "sound " + std::to_string(i);
             std::uint32_t n = r.U32(part);
             if (n > limits::kMaxSoundBytes - soundBytes)
-                return fail("sounds take more than the limit of " + std::to_string(limits::kMaxSoundBytes >> 20) + " MiB");
+                return "sounds take more than the limit of " + std::to_string(limits::kMaxSoundBytes >> 20) + " MiB";
             soundBytes += n;
             const std::uint8_t* p = r.Take(n, part);
             c.sounds[i].assign(p, p + n);
         }
-        if (r.Left() != 0) return fail("file goes on past the end of the character (" + std::to_string(r.Left()) + " more bytes)");
-
-        if (std::string p = CheckCharacter(c); !p.empty()) return fail(p);
-        return c;
+        if (r.Left() != 0)
+            return "file goes on past the end of the character (" + std::to_string(r.Left()) + " more bytes)";
+        return CheckParts(c, images, nullptr);
     } catch (const BadFile& bad) {
-        return fail(bad.what);
+        return bad.what;
+    }
+}
+
+}  // namespace
+
+std::string CheckCharacter(const Character& c) { return CheckParts(c, c.images.size(), &c.images); }
+
+std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t size, std::string* error) {
+    auto fail = [&](std::string what) -> std::optional<Character> {
+        if (error) *error = std::move(what);
+        return std::nullopt;
+    };
+    if (!data) size = 0;
+    try {
+        Character c;
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        if (std::string p = ReadParts(data, size, c, runs); !p.empty()) return fail(p);
+        const std::size_t pixels = std::size_t{c.width} * c.height;
+        c.images.resize(runs.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            c.images[i].rgba.assign(pixels * 4, 0);  // zero: clear runs need no writing
+            RgbaPixels out{c.images[i].rgba.data()};
+            std::size_t extra = 0;
+            WalkRuns(data + runs[i].first, runs[i].second, pixels, out, &extra);
+        }
+        return c;
     } catch (const std::bad_alloc&) {
         return fail("not enough memory to read the character");
     }
+}
+
+std::optional<Character> ReadCharacter(std::string bytes, EncodedImages* images, std::string* error) {
+    auto fail = [&](std::string what) -> std::optional<Character> {
+        if (error) *error = std::move(what);
+        return std::nullopt;
+    };
+    try {
+        Character c;
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        if (std::string p = ReadParts(data, bytes.size(), c, runs); !p.empty()) return fail(p);
+        if (images) {
+            images->runs_.clear();
+            for (const auto& [at, size] : runs) images->runs_.push_back({at, size});
+            images->pixels_ = std::size_t{c.width} * c.height;
+            images->bytes_ = std::move(bytes);
+        }
+        return c;
+    } catch (const std::bad_alloc&) {
+        return fail("not enough memory to read the character");
+    }
+}
+
+EncodedImages EncodedImages::Encode(const Character& character) {
+    Writer w;
+    EncodedImages e;
+    e.pixels_ = std::size_t{character.width} * character.height;
+    for (const Image& image : character.images) {
+        std::size_t at = w.bytes.size() + 4;  // past the size
+        EncodeImage(image.rgba, e.pixels_, w);
+        e.runs_.push_back({at, w.bytes.size() - at});
+    }
+    e.bytes_.assign(w.bytes.begin(), w.bytes.end());
+    return e;
+}
+
+std::vector<std::uint8_t> EncodedImages::Rgba(std::size_t i) const {
+    std::vector<std::uint8_t> rgba(pixels_ * 4);
+    if (i >= runs_.size()) return rgba;
+    RgbaPixels out{rgba.data()};
+    std::size_t extra = 0;
+    WalkRuns(reinterpret_cast<const std::uint8_t*>(bytes_.data()) + runs_[i].at, runs_[i].size, pixels_, out, &extra);
+    return rgba;
+}
+
+void EncodedImages::Premultiplied(std::size_t i, std::uint32_t* pixels) const {
+    std::fill_n(pixels, pixels_, 0u);
+    if (i >= runs_.size()) return;
+    PremultipliedPixels out{pixels};
+    std::size_t extra = 0;
+    WalkRuns(reinterpret_cast<const std::uint8_t*>(bytes_.data()) + runs_[i].at, runs_[i].size, pixels_, out, &extra);
 }
 
 std::vector<std::uint8_t> SerializeCharacter(const Character& c) {

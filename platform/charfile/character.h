@@ -60,6 +60,38 @@ inline constexpr std::size_t kMaxSoundBytes = 16u << 20;  // all sounds together
 // `error` says what is wrong with the file, in words a user can act on.
 std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t size, std::string* error);
 
+// A character's pictures kept as a file encodes them, every one of them
+// known to decode to exactly one frame. A program that shows the character
+// decodes a picture when it first shows it, and so does not wait at load for
+// pictures that the character may never show.
+class EncodedImages {
+public:
+    EncodedImages() = default;
+    // The pictures of a character that CheckCharacter passes.
+    static EncodedImages Encode(const Character& character);
+
+    std::size_t size() const { return runs_.size(); }
+    // Picture `i` in straight RGBA, as Image holds it.
+    std::vector<std::uint8_t> Rgba(std::size_t i) const;
+    // Picture `i` as width x height premultiplied pixels, rows top to bottom,
+    // each 0xAARRGGBB: the layout a layered window takes.
+    void Premultiplied(std::size_t i, std::uint32_t* pixels) const;
+
+private:
+    friend std::optional<Character> ReadCharacter(std::string bytes, EncodedImages* images, std::string* error);
+    struct Runs {
+        std::size_t at, size;  // within bytes_
+    };
+    std::string bytes_;
+    std::vector<Runs> runs_;
+    std::size_t pixels_ = 0;
+};
+
+// Reads a character file as ParseCharacter does, with the same checks and
+// the same words for what is wrong, but leaves its pictures encoded: the
+// character's `images` stay empty and `images` receives the pictures.
+std::optional<Character> ReadCharacter(std::string bytes, EncodedImages* images, std::string* error);
+
 // The file's bytes for a character (what the character builder writes). Only
 // a character that CheckCharacter passes makes a file that reads back.
 std::vector<std::uint8_t> SerializeCharacter(const Character& character);

@@ -101,6 +101,9 @@ bool WriteBmp24(const Canvas&, const std::string& path);  // 24-bit BI_RGB, bott
 // entry of its own and is given only to pixels of exactly that colour, so a
 // transparent key colour never spreads to its neighbours.
 bool WriteBmp8(const Canvas&, const std::string& path, const std::vector<Rgba>& mustKeep = {});
+// The same 256 colours with each row run-length coded (BI_RLE8): the
+// system's picture loader expands it, and plain grounds take a few bytes.
+bool WriteBmp8Rle(const Canvas&, const std::string& path, const std::vector<Rgba>& mustKeep = {});
 
 struct IconImage {
     const Canvas* canvas;  // 32x32 or 16x16 with alpha

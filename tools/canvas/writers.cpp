@@ -36,13 +36,16 @@ std::uint32_t RowBytes(int width, int bits) { return ((static_cast<std::uint32_t
 
 constexpr std::uint32_t kPixelsPerMetre = 3780;  // 96 dpi
 
-void PutInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t imageBytes, std::uint32_t colours) {
+constexpr std::uint32_t kRgb = 0, kRle8 = 1;
+
+void PutInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t imageBytes, std::uint32_t colours,
+                   std::uint32_t compression = kRgb) {
     Put32(out, 40);
     Put32(out, width);
     Put32(out, height);
     Put16(out, 1);
     Put16(out, bits);
-    Put32(out, 0);  // BI_RGB
+    Put32(out, compression);
     Put32(out, imageBytes);
     Put32(out, kPixelsPerMetre);
     Put32(out, kPixelsPerMetre);
@@ -57,6 +60,38 @@ void PutPalette(Bytes& out, const std::vector<Rgba>& palette) {
         out.push_back(c.r);
         out.push_back(0);
     }
+}
+
+// One row in BI_RLE8: a run of two or more of an index as (count, index);
+// three or more pixels that don't repeat as (0, count, the indices), padded
+// to a 16-bit boundary; the row ends with (0, 0).
+void PutRle8Row(Bytes& out, const std::uint8_t* row, int width) {
+    auto runAt = [&](int x) {
+        int n = 1;
+        while (x + n < width && n < 255 && row[x + n] == row[x]) ++n;
+        return n;
+    };
+    int x = 0;
+    while (x < width) {
+        const int run = runAt(x);
+        if (run >= 2) {
+            out.insert(out.end(), {static_cast<std::uint8_t>(run), row[x]});
+            x += run;
+            continue;
+        }
+        int end = x + 1;  // the pixels up to the next run of two
+        while (end < width && end - x < 255 && runAt(end) < 2) ++end;
+        const int n = end - x;
+        if (n < 3) {
+            for (int i = x; i < end; ++i) out.insert(out.end(), {1, row[i]});
+        } else {
+            out.insert(out.end(), {0, static_cast<std::uint8_t>(n)});
+            out.insert(out.end(), row + x, row + end);
+            if (n % 2) out.push_back(0);
+        }
+        x = end;
+    }
+    out.insert(out.end(), {0, 0});
 }
 
 // A BMP file around an info header, palette and pixel rows already in `body`.
@@ -221,6 +256,21 @@ bool WriteBmp8(const Canvas& c, const std::string& path, const std::vector<Rgba>
         body.insert(body.end(), row, row + c.width());
         body.resize(body.size() + stride - c.width());
     }
+    return Save(BmpFile(body, static_cast<std::uint32_t>(q.palette.size()) * 4), path);
+}
+
+bool WriteBmp8Rle(const Canvas& c, const std::string& path, const std::vector<Rgba>& mustKeep) {
+    Palettized q = Quantize(c, mustKeep);
+    q.palette.resize(256, Rgba{0, 0, 0, 255});
+    Bytes pixels;
+    for (int y = c.height() - 1; y >= 0; --y)
+        PutRle8Row(pixels, q.indices.data() + static_cast<std::size_t>(y) * c.width(), c.width());
+    if (!pixels.empty()) pixels.back() = 1;  // the last row's end is the picture's end, (0, 1)
+    Bytes body;
+    PutInfoHeader(body, c.width(), c.height(), 8, static_cast<std::uint32_t>(pixels.size()),
+                  static_cast<std::uint32_t>(q.palette.size()), kRle8);
+    PutPalette(body, q.palette);
+    body.insert(body.end(), pixels.begin(), pixels.end());
     return Save(BmpFile(body, static_cast<std::uint32_t>(q.palette.size()) * 4), path);
 }
 

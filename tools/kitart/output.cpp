@@ -111,7 +111,8 @@ private:
 bool Write(const ArtFile& file, const std::string& path) {
     switch (file.kind) {
         case ArtFile::Kind::Bmp24: return canvas::WriteBmp24(file.images.front(), path);
-        case ArtFile::Kind::Bmp8: return canvas::WriteBmp8(file.images.front(), path, file.keep);
+        // Run-length coded: the grounds of the 256-colour art shrink to little.
+        case ArtFile::Kind::Bmp8: return canvas::WriteBmp8Rle(file.images.front(), path, file.keep);
         case ArtFile::Kind::Icon: {
             std::vector<canvas::IconImage> images;
             for (const Canvas& c : file.images) images.push_back({&c});

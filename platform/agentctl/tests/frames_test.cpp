@@ -7,27 +7,6 @@
 namespace agentctl {
 namespace {
 
-TEST(Premultiply, ColoursScaleByAlphaRoundedAndLandInBgraOrder)
-{
-    struct Case {
-        std::uint8_t r, g, b, a;
-        std::uint32_t bgra;
-    };
-    const Case cases[] = {
-        {0x12, 0x34, 0x56, 255, 0xFF123456u},  // solid: the colour as it is
-        {0xFF, 0xFF, 0xFF, 0, 0},              // clear: nothing, whatever the colour
-        {255, 128, 1, 128, 0x80804001u},       // 128*128/255 = 64.25, 1*128/255 = 0.5 rounds up
-        {255, 0, 255, 1, 0x01010001u},
-        {200, 100, 50, 254, 0xFEC76432u},
-    };
-    Image image;
-    for (const Case& c : cases) image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
-    std::vector<std::uint32_t> pixels = Premultiply(image);
-    ASSERT_EQ(pixels.size(), std::size(cases));
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        EXPECT_EQ(pixels[i], cases[i].bgra) << "pixel " << i;
-}
-
 // A 4 x 3 character whose rest pose is clear but where the listed pixels are.
 Character WithRestPixels(std::initializer_list<std::pair<int, int>> solid)
 {
@@ -36,6 +15,15 @@ Character WithRestPixels(std::initializer_list<std::pair<int, int>> solid)
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 0;
     for (auto [x, y] : solid) rgba[(y * c.width + x) * 4 + 3] = 1;
     return c;
+}
+
+// The figure's box as the character's window finds it: from its rest
+// picture, decoded as the file keeps it.
+Box BoundsOf(const Character& c)
+{
+    std::vector<std::uint32_t> rest(std::size_t{c.width} * c.height);
+    EncodedImages::Encode(c).Premultiplied(RestImage(c), rest.data());
+    return FigureBounds(rest, c.width, c.height);
 }
 
 TEST(FigureBounds, TheSmallestBoxAroundTheRestPoseOrTheWholeFrame)
@@ -55,11 +43,14 @@ TEST(FigureBounds, TheSmallestBoxAroundTheRestPoseOrTheWholeFrame)
         {"no rest pose: the first image", noRestPose, 2, 1, 3, 2},
     };
     for (const Case& c : cases) {
-        Box box = FigureBounds(c.character);
+        Box box = BoundsOf(c.character);
         EXPECT_EQ((std::vector<int>{box.left, box.top, box.right, box.bottom}),
                   (std::vector<int>{c.left, c.top, c.right, c.bottom}))
             << c.what;
     }
+    Box missing = FigureBounds({}, 4, 3);  // a picture the file does not have
+    EXPECT_EQ((std::vector<int>{missing.left, missing.top, missing.right, missing.bottom}),
+              (std::vector<int>{0, 0, 4, 3}));
 }
 
 }  // namespace

@@ -100,9 +100,15 @@ std::optional<Character> Parse(const Bytes& bytes, std::string* error) {
     return ParseCharacter(exact.empty() ? nullptr : exact.data(), exact.size(), error);
 }
 
+// What the reader says of the bytes; the reader that leaves the pictures
+// encoded must say the same.
 std::string ErrorOf(const Bytes& bytes) {
-    std::string error;
+    std::string error, lazyError;
     std::optional<Character> c = Parse(bytes, &error);
+    EncodedImages pictures;
+    std::optional<Character> lazy = ReadCharacter(std::string(bytes.begin(), bytes.end()), &pictures, &lazyError);
+    EXPECT_EQ(lazy.has_value(), c.has_value());
+    EXPECT_EQ(lazyError, error);
     return c ? "(no error)" : error;
 }
 
@@ -113,6 +119,56 @@ TEST(CharacterFile, RoundTripKeepsEverything) {
     std::optional<Character> back = Parse(SerializeCharacter(c), &error);
     ASSERT_TRUE(back) << error;
     ExpectSame(c, *back);
+}
+
+TEST(CharacterFile, ReadingLeavesThePicturesEncodedAndDecodesEachAlike) {
+    const Character c = Sample();
+    const Bytes file = SerializeCharacter(c);
+    std::string error;
+    EncodedImages pictures;
+    std::optional<Character> read = ReadCharacter(std::string(file.begin(), file.end()), &pictures, &error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_TRUE(read->images.empty());
+    Character whole = *read;
+    for (std::size_t i = 0; i < pictures.size(); ++i) whole.images.push_back({pictures.Rgba(i)});
+    ExpectSame(c, whole);
+
+    const EncodedImages encoded = EncodedImages::Encode(c);
+    ASSERT_EQ(encoded.size(), c.images.size());
+    for (std::size_t i = 0; i < c.images.size(); ++i) EXPECT_EQ(encoded.Rgba(i), c.images[i].rgba) << "image " << i;
+}
+
+TEST(CharacterFile, PremultipliedPixelsAreWhatALayeredWindowTakes) {
+    struct Case {
+        std::array<std::uint8_t, 4> rgba;
+        std::uint32_t premultiplied;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 0},
+        {{9, 9, 9, 0}, 0},  // clear is clear, whatever its colour
+        {{10, 200, 180, 255}, 0xFF0AC8B4},
+        {{255, 128, 1, 128}, 0x80804001},
+        {{200, 100, 50, 1}, 0x01010000},
+        {{255, 0, 255, 1}, 0x01010001},
+        {{200, 100, 50, 254}, 0xFEC76432},
+        {{0x12, 0x34, 0x56, 255}, 0xFF123456},
+    };
+    for (const Case& k : cases) {
+        Character c = Sample();
+        // A repeated run, a literal run and a clear run, in one picture.
+        c.images[0] = Filled([&](int x, int) {
+            if (x < 3) return k.rgba;
+            if (x == 3) return std::array<std::uint8_t, 4>{1, 2, 3, 255};
+            if (x == 4) return k.rgba;
+            return std::array<std::uint8_t, 4>{0, 0, 0, 0};
+        });
+        std::vector<std::uint32_t> pixels(std::size_t{kW} * kH, 0xDEADBEEF);
+        EncodedImages::Encode(c).Premultiplied(0, pixels.data());
+        for (int x : {0, 2, 4}) EXPECT_EQ(pixels[x], k.premultiplied) << std::hex << k.premultiplied << " at " << x;
+        EXPECT_EQ(pixels[3], 0xFF010203u);
+        EXPECT_EQ(pixels[5], 0u);
+        EXPECT_EQ(pixels.back(), 0u);
+    }
 }
 
 TEST(CharacterFile, MostlyClearPicturesStaySmall) {

@@ -119,6 +119,42 @@ TEST(WriteBmp8, ManyColoursQuantizeCloselyAndKeyColoursStayExact) {
     EXPECT_EQ(ReadAll(path), ReadAll(again));
 }
 
+TEST(WriteBmp8Rle, CodesTheSamePictureAsThePlainFileInFewerBytes) {
+    // Rows that try each way of coding: a ground longer than one run can
+    // hold, single pixels, pairs, odd and even stretches that don't repeat,
+    // a row that ends in the middle of a stretch, and rows all alike.
+    const int w = 300, h = 6;
+    Canvas c(w, h, {255, 255, 170, 255});
+    auto shade = [](int i) { return Rgba{std::uint8_t(i * 9), std::uint8_t(255 - i * 9), 40, 255}; };
+    c.at(0, 1) = shade(1);
+    c.at(2, 1) = shade(2);
+    c.at(3, 1) = shade(2);
+    for (int x = 10; x < 13; ++x) c.at(x, 1) = shade(x - 9);  // three that don't repeat
+    for (int x = 20; x < 24; ++x) c.at(x, 1) = shade(x - 19);  // four
+    c.at(w - 1, 1) = shade(20);
+    for (int x = 0; x < w; ++x) c.at(x, 3) = shade(x % 25);  // nothing repeats: the longest stretches
+    for (int x = w - 5; x < w; ++x) c.at(x, 4) = shade(x % 25);
+    const std::string plain = TempPath("plain8.bmp"), coded = TempPath("rle8.bmp");
+    ASSERT_TRUE(WriteBmp8(c, plain));
+    ASSERT_TRUE(WriteBmp8Rle(c, coded));
+
+    const Bmp8 expected = ReadBmp8(plain, w, h);
+    const Bytes b = ReadAll(coded);
+    EXPECT_EQ(U32(b, 2), b.size());
+    EXPECT_EQ(I32(b, 18), w);
+    EXPECT_EQ(I32(b, 22), h);
+    EXPECT_EQ(U16(b, 28), 8u);
+    EXPECT_EQ(U32(b, 30), 1u);  // BI_RLE8
+    EXPECT_EQ(U32(b, 10) + U32(b, 34), b.size());
+    EXPECT_EQ(U32(b, 10), 54u + 4 * 256);
+    for (std::size_t i = 0; i < expected.palette.size(); ++i) {
+        const std::size_t at = 54 + 4 * i;
+        EXPECT_EQ((Rgba{b[at + 2], b[at + 1], b[at], 255}), expected.palette[i]) << i;
+    }
+    EXPECT_EQ(DecodeRle8(b, U32(b, 10), w, h), expected.indices);
+    EXPECT_LT(U32(b, 34), static_cast<std::uint32_t>(w * h / 2));  // the rows, against 300 bytes each
+}
+
 TEST(WriteIco16Colour, DirectoryPaletteColoursAndMask) {
     Canvas big(32, 32), small(16, 16, {255, 255, 0, 255});
     big.FillRect(0, 0, 16, 32, {250, 5, 5, 255});  // near red: index 9

@@ -14,16 +14,16 @@ namespace {
 
 using namespace filebytes;
 
-// Decodes the 8- and 24-bit BMPs the kit writes.
+// Decodes the 8-bit (run-length coded) and 24-bit BMPs the kit writes.
 Canvas DecodeBmp(const Bytes& b) {
     const int w = I32(b, 18), h = I32(b, 22), bits = U16(b, 28);
     const std::size_t data = I32(b, 10), stride = (w * bits / 8 + 3) / 4 * 4;
+    const Bytes indices = bits == 8 ? DecodeRle8(b, data, w, h) : Bytes();
     Canvas c(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const std::size_t at = data + (h - 1 - y) * stride;
-            std::size_t px = at + 3 * x;
-            if (bits == 8) px = 54 + 4 * b.at(at + x);
+            std::size_t px = data + (h - 1 - y) * stride + 3 * x;
+            if (bits == 8) px = 54 + 4 * indices.at(static_cast<std::size_t>(y) * w + x);
             c.at(x, y) = {b.at(px + 2), b.at(px + 1), b.at(px), 255};
         }
     return c;

@@ -1,5 +1,7 @@
 #include "files.h"
 
+#include <algorithm>
+
 ScopedHandle OpenToRead(const std::string& path)
 {
     return OwnHandle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -8,14 +10,26 @@ ScopedHandle OpenToRead(const std::string& path)
 
 std::optional<std::string> ReadAll(HANDLE file, std::size_t limit)
 {
+    // Under Wine every read is a trip to its server: the size the file says
+    // it has is read in one go, and only what it may hold beyond that (a
+    // file still growing, a pipe) in small steps. No step reads more than
+    // one byte past the limit, so a huge file costs no more than that.
+    constexpr std::size_t kMostAtOnce = 0x7FFFFFFE;
+    std::size_t step = 4096;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0)
+        step = static_cast<std::size_t>(
+                   std::min<unsigned long long>(size.QuadPart, std::min(limit, kMostAtOnce - 1))) + 1;
     std::string text;
-    char buffer[4096];
     for (;;) {
+        std::size_t at = text.size();
+        text.resize(at + step);
         DWORD got = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) return std::nullopt;
+        if (!ReadFile(file, &text[at], static_cast<DWORD>(step), &got, nullptr)) return std::nullopt;
+        text.resize(at + got);
         if (got == 0) return text;
-        if (got > limit - text.size()) return std::nullopt;
-        text.append(buffer, got);
+        if (text.size() > limit) return std::nullopt;
+        step = 4096;
     }
 }
 

@@ -421,4 +421,4 @@ LRESULT Form1::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Default(msg, wParam, lParam);
 }
-}
+}  // namespace launcher

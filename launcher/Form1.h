@@ -107,4 +107,4 @@ private:
     bool timer1Enabled_ = false;
     unsigned timer1Interval_ = 0;
 };
-}
+}  // namespace launcher

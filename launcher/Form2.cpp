@@ -201,4 +201,4 @@ LRESULT Form2::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Default(msg, wParam, lParam);
 }
-}
+}  // namespace launcher

@@ -41,4 +41,4 @@ private:
     Bitmap logo_;
     HWND owner_ = nullptr;
 };
-}
+}  // namespace launcher

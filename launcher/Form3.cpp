@@ -194,4 +194,4 @@ LRESULT Form3::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Default(msg, wParam, lParam);
 }
-}
+}  // namespace launcher

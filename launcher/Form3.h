@@ -48,4 +48,4 @@ private:
     bool shownBefore_ = false;
     HWND tooltips_ = nullptr;
 };
-}
+}  // namespace launcher

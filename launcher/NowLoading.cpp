@@ -56,4 +56,4 @@ LRESULT NowLoading::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return Default(msg, wParam, lParam);
 }
-}
+}  // namespace launcher

@@ -24,4 +24,4 @@ private:
 
     const Edition& edition_;
 };
-}
+}  // namespace launcher

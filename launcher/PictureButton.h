@@ -50,4 +50,4 @@ private:
 HBITMAP LoadPicture(int id);
 // Draws a bitmap at x, y (its own size) or stretched into the rectangle.
 void DrawPicture(HDC dc, HBITMAP picture, const RECT& place, bool stretch);
-}
+}  // namespace launcher

@@ -13,4 +13,4 @@ const Edition& BuiltEdition()
     return kQuibbet;
 #endif
 }
-}
+}  // namespace launcher

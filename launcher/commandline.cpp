@@ -32,4 +32,4 @@ std::string KitProgramCommand(const std::string& folder, const std::string& sett
     }
     return Quoted(folder + setting);
 }
-}
+}  // namespace launcher

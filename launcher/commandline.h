@@ -18,4 +18,4 @@ using FileExists = std::function<bool(const std::string& path)>;
 // that program; the rest follows unchanged as its arguments. When no part
 // names a file, the whole is quoted, and the start fails with its reason.
 std::string KitProgramCommand(const std::string& folder, const std::string& setting, const FileExists& exists);
-}
+}  // namespace launcher

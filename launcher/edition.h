@@ -77,4 +77,4 @@ extern const Edition kQuibbetCD;
 
 // The edition this program was built as.
 const Edition& BuiltEdition();
-}
+}  // namespace launcher

@@ -147,4 +147,4 @@ const Edition kQuibbetCD = {
     .quitOpensPartnerPage = true,
     .hasAbout = false,
 };
-}
+}  // namespace launcher

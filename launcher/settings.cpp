@@ -10,4 +10,4 @@ std::string ReadSetting(const std::string& folder, const char* section, const ch
     DWORD length = GetPrivateProfileStringA(section, key, fallback, value, sizeof value, path.c_str());
     return std::string(value, length);
 }
-}
+}  // namespace launcher

@@ -8,4 +8,4 @@ namespace launcher {
 // when the file, section or key is missing, the empty text for a key with
 // nothing after its equals sign. The path is built afresh for every read.
 std::string ReadSetting(const std::string& folder, const char* section, const char* key, const char* fallback);
-}
+}  // namespace launcher

@@ -29,4 +29,4 @@ public:
     void SetTimer(HWND hwnd, UINT_PTR id, UINT milliseconds) override;
     void KillTimer(HWND hwnd, UINT_PTR id) override;
 };
-}
+}  // namespace launcher

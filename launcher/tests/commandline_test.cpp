@@ -49,4 +49,4 @@ TEST(KitProgramCommand, QuotesTheProgramFoundBelowTheFolderAndKeepsItsArguments)
     }
 }
 }
-}
+}  // namespace launcher

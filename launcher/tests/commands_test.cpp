@@ -172,4 +172,4 @@ TEST_F(CommandsTest, TheSplashIgnoresAltF4AndKeepsTheRoadGoing)
     EXPECT_EQ(form->Timer1Interval(), 10000u);
 }
 }
-}
+}  // namespace launcher

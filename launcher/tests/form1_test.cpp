@@ -230,4 +230,4 @@ TEST_F(MainWindowTest, F1BelongsToTheMainWindowOnly)
     EXPECT_TRUE(IsWindowVisible(help->hwnd()));
 }
 }
-}
+}  // namespace launcher

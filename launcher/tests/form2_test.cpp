@@ -252,4 +252,4 @@ TEST_F(SoftwareDialogTest, AQuitMessageEndsTheModalShowingAndIsPassedOn)
     EXPECT_EQ(msg.wParam, 7u);
 }
 }
-}
+}  // namespace launcher

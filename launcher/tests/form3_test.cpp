@@ -345,4 +345,4 @@ TEST_F(ShownHelpWindowTest, TheFramesShowTheirTooltipAndTheirBackColour)
     SetCursorPos(0, 0);
 }
 }
-}
+}  // namespace launcher

@@ -108,4 +108,4 @@ std::vector<std::string> ListEntries(HWND list)
     }
     return entries;
 }
-}
+}  // namespace launcher

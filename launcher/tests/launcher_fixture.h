@@ -85,4 +85,4 @@ private:
 };
 
 std::vector<std::string> ListEntries(HWND list);
-}
+}  // namespace launcher

@@ -301,4 +301,4 @@ TEST_F(SoftwareRoadTest, OpensTheDialogModallyAndKeepsItUntilItIsClosed)
     EXPECT_TRUE(fresh);
 }
 }
-}
+}  // namespace launcher

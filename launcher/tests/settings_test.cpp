@@ -55,4 +55,4 @@ TEST_F(ReadSettingTest, SeesAChangedFileAtTheNextRead)
     EXPECT_EQ(ReadSetting(kit->path(), "PartnerInfo", "TutPath", "\\Tuts.exe"), "second.exe");
 }
 }
-}
+}  // namespace launcher

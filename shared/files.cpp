@@ -12,24 +12,25 @@ std::optional<std::string> ReadAll(HANDLE file, std::size_t limit)
 {
     // Under Wine every read is a trip to its server: the size the file says
     // it has is read in one go, and only what it may hold beyond that (a
-    // file still growing, a pipe) in small steps. No step reads more than
-    // one byte past the limit, so a huge file costs no more than that.
+    // file still growing, a pipe) in small steps. The first read takes at
+    // most one byte past the limit, so a huge file costs no more than that.
     constexpr std::size_t kMostAtOnce = 0x7FFFFFFE;
-    std::size_t step = 4096;
     LARGE_INTEGER size{};
+    std::size_t first = 0;
     if (GetFileSizeEx(file, &size) && size.QuadPart > 0)
-        step = static_cast<std::size_t>(
-                   std::min<unsigned long long>(size.QuadPart, std::min(limit, kMostAtOnce - 1))) + 1;
-    std::string text;
+        first = static_cast<std::size_t>(
+                    std::min<unsigned long long>(size.QuadPart, std::min(limit, kMostAtOnce - 1))) + 1;
+    std::string text(first, '\0');
+    DWORD got = 0;
+    if (first && !ReadFile(file, &text[0], static_cast<DWORD>(first), &got, nullptr)) return std::nullopt;
+    text.resize(got);
+    if (text.size() > limit) return std::nullopt;
+    char more[4096];
     for (;;) {
-        std::size_t at = text.size();
-        text.resize(at + step);
-        DWORD got = 0;
-        if (!ReadFile(file, &text[at], static_cast<DWORD>(step), &got, nullptr)) return std::nullopt;
-        text.resize(at + got);
+        if (!ReadFile(file, more, sizeof more, &got, nullptr)) return std::nullopt;
         if (got == 0) return text;
-        if (text.size() > limit) return std::nullopt;
-        step = 4096;
+        if (got > limit - text.size()) return std::nullopt;
+        text.append(more, got);
     }
 }
 

@@ -413,26 +413,17 @@ std::string ReadParts(const std::uint8_t* data, std::size_t size, Character& c, 
 std::string CheckCharacter(const Character& c) { return CheckParts(c, c.images.size(), &c.images); }
 
 std::optional<Character> ParseCharacter(const std::uint8_t* data, std::size_t size, std::string* error) {
-    auto fail = [&](std::string what) -> std::optional<Character> {
-        if (error) *error = std::move(what);
-        return std::nullopt;
-    };
-    if (!data) size = 0;
     try {
-        Character c;
-        std::vector<std::pair<std::size_t, std::size_t>> runs;
-        if (std::string p = ReadParts(data, size, c, runs); !p.empty()) return fail(p);
-        const std::size_t pixels = std::size_t{c.width} * c.height;
-        c.images.resize(runs.size());
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            c.images[i].rgba.assign(pixels * 4, 0);  // zero: clear runs need no writing
-            RgbaPixels out{c.images[i].rgba.data()};
-            std::size_t extra = 0;
-            WalkRuns(data + runs[i].first, runs[i].second, pixels, out, &extra);
-        }
+        EncodedImages pictures;
+        std::optional<Character> c =
+            ReadCharacter(std::string(reinterpret_cast<const char*>(data), data ? size : 0), &pictures, error);
+        if (!c) return c;
+        c->images.resize(pictures.size());
+        for (std::size_t i = 0; i < pictures.size(); ++i) c->images[i].rgba = pictures.Rgba(i);
         return c;
     } catch (const std::bad_alloc&) {
-        return fail("not enough memory to read the character");
+        if (error) *error = "not enough memory to read the character";
+        return std::nullopt;
     }
 }
 

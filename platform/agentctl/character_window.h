@@ -60,6 +60,7 @@ public:
     void ShowSign(const std::string& text);
     void HideSign();
     const CommandSet& commandSet() const { return commands_; }
+    const std::string& id() const { return id_; }
 
 protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;

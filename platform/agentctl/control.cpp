@@ -68,7 +68,7 @@ bool Control::Adopt(const std::string& id, Character model, std::string* error)
 
 bool Control::Keep(const std::string& id, Character model, EncodedImages pictures, std::string* error)
 {
-    if (characters_.count(id)) return Refuse(error, "A character is already loaded as \"" + id + "\".");
+    if (Find(id)) return Refuse(error, "A character is already loaded as \"" + id + "\".");
     if (!owner_.Exists()) return Refuse(error, "The character control has no window.");
 
     // A new character stands in the bottom right corner until it is moved.
@@ -78,22 +78,22 @@ bool Control::Keep(const std::string& id, Character model, EncodedImages picture
     auto character =
         std::make_unique<CharacterWindow>(id, std::move(model), std::move(pictures), events_, services_, x, y);
     if (!character->Create(owner_.hwnd())) return Refuse(error, "The character " + id + " has no window.");
-    loaded_.push_back(character.get());
-    characters_[id] = std::move(character);
+    characters_.push_back(std::move(character));
     return true;
 }
 
 CharacterWindow* Control::Listener() const
 {
-    for (CharacterWindow* character : loaded_)
-        if (character->performer().visible()) return character;
+    for (const auto& character : characters_)
+        if (character->performer().visible()) return character.get();
     return nullptr;
 }
 
 CharacterWindow* Control::Find(const std::string& id)
 {
-    auto found = characters_.find(id);
-    return found == characters_.end() ? nullptr : found->second.get();
+    for (const auto& character : characters_)
+        if (character->id() == id) return character.get();
+    return nullptr;
 }
 
 std::unique_ptr<Agent> CreateAgent(AgentEvents& events) { return std::make_unique<SystemAgent>(events); }

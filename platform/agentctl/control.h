@@ -2,9 +2,9 @@
 // The character control's characters collection: each loaded character has
 // its own window; one hidden window of the control owns them all and is what
 // comes to the foreground when the user turns to a character.
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "agent.h"
 #include "character_window.h"
@@ -42,9 +42,8 @@ private:
     AgentEvents& events_;
     Services services_;
     OwnerWindow owner_;
-    std::map<std::string, std::unique_ptr<CharacterWindow>> characters_;
-    std::vector<CharacterWindow*> loaded_;  // in the order loaded
-    VoiceInput voice_;                      // goes before the characters it serves
+    std::vector<std::unique_ptr<CharacterWindow>> characters_;  // in the order loaded
+    VoiceInput voice_;                                           // goes before the characters it serves
 };
 
 }  // namespace agentctl
